@@ -1,0 +1,43 @@
+#include "engine/inspect.h"
+
+#include "engine/engine.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <typeinfo>
+
+namespace ombrevale {
+namespace {
+
+std::string className(const Node& node)
+{
+    const char* mangled = typeid(node).name();
+    const std::unique_ptr<char, decltype(&std::free)> plain(abi::__cxa_demangle(mangled, nullptr, nullptr, nullptr),
+                                                            &std::free);
+    const std::string_view name = plain ? plain.get() : mangled;
+    return std::string(name.substr(name.rfind(':') + 1));
+}
+
+} // namespace
+
+Sight inspect(Engine& engine)
+{
+    const Scene* scene = engine.runningScene();
+    if (!scene)
+        return {};
+    const Transform rootToScene = scene->root().sceneTransform();
+    const auto boxInRoot = [&](std::array<Vec2, 4> corners) {
+        for (Vec2& corner : corners)
+            corner = rootToScene.undo(corner);
+        return Rect::around(corners);
+    };
+
+    Sight sight{className(scene->root()), boxInRoot(Transform().corners(Rect::at({}, engine.designSize())))};
+    for (const Quad& quad : engine.drawList().quads())
+        if (quad.sprite)
+            sight.sprites.push_back({quad.sprite->name(), boxInRoot(quad.corners), quad.opacity});
+    return sight;
+}
+
+} // namespace ombrevale
