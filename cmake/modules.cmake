@@ -8,12 +8,16 @@ function(add_module name kind folder)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
 
-    set(view ${PROJECT_BINARY_DIR}/include/${name})
+    add_library(${name} ${kind} ${sources})
+    share_headers(${name} ${folder})
+    target_link_libraries(${name} PUBLIC checks ${module_USES})
+endfunction()
+
+# Lets <target>, and what uses it, include the headers below <folder>.
+function(share_headers target folder)
+    set(view ${PROJECT_BINARY_DIR}/include/${target})
     cmake_path(GET folder PARENT_PATH parent)
     file(MAKE_DIRECTORY ${view}/${parent})
     file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${folder} ${view}/${folder} SYMBOLIC)
-
-    add_library(${name} ${kind} ${sources})
-    target_include_directories(${name} PUBLIC ${view})
-    target_link_libraries(${name} PUBLIC checks ${module_USES})
+    target_include_directories(${target} PUBLIC ${view})
 endfunction()

@@ -1,0 +1,129 @@
+#include "host/emitter_file.h"
+
+#include <fmt/core.h>
+#include <pugixml.hpp>
+
+#include <charconv>
+#include <map>
+#include <stdexcept>
+#include <variant>
+
+namespace ombrevale {
+namespace {
+
+using S = EmitterSettings;
+using Field = std::variant<std::string S::*, bool S::*, int S::*, float S::*, Vec2 S::*, Rgba S::*>;
+
+const std::map<std::string_view, Field> kFields = {
+    {"texture", &S::texture},
+    {"additive", &S::additive},
+    {"totalParticles", &S::totalParticles},
+    {"emissionRate", &S::emissionRate},
+    {"duration", &S::duration},
+    {"life", &S::life},
+    {"lifeVariance", &S::lifeVariance},
+    {"positionVariance", &S::positionVariance},
+    {"angle", &S::angle},
+    {"angleVariance", &S::angleVariance},
+    {"speed", &S::speed},
+    {"speedVariance", &S::speedVariance},
+    {"gravity", &S::gravity},
+    {"radialAcceleration", &S::radialAcceleration},
+    {"radialAccelerationVariance", &S::radialAccelerationVariance},
+    {"startSize", &S::startSize},
+    {"startSizeVariance", &S::startSizeVariance},
+    {"endSize", &S::endSize},
+    {"endSizeVariance", &S::endSizeVariance},
+    {"startSpin", &S::startSpin},
+    {"startSpinVariance", &S::startSpinVariance},
+    {"endSpin", &S::endSpin},
+    {"endSpinVariance", &S::endSpinVariance},
+    {"startColor", &S::startColor},
+    {"startColorVariance", &S::startColorVariance},
+    {"endColor", &S::endColor},
+    {"endColorVariance", &S::endColorVariance},
+};
+
+/// No setting has any use for more, and a count of particles beyond it would only eat the memory.
+constexpr float kLargestNumber = 100'000;
+
+bool is(pugi::xml_node element, std::string_view name)
+{
+    return element.name() == name;
+}
+
+// Each `read` tells whether the element held a sound value.
+
+bool read(pugi::xml_node element, std::string& text)
+{
+    text = element.child_value();
+    return is(element, "string");
+}
+
+bool read(pugi::xml_node element, bool& flag)
+{
+    flag = is(element, "true");
+    return flag || is(element, "false");
+}
+
+bool read(pugi::xml_node element, float& number)
+{
+    const std::string_view text = element.child_value();
+    const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
+    return (is(element, "real") || is(element, "integer")) && error == std::errc() && end == text.end() &&
+           std::abs(number) <= kLargestNumber;
+}
+
+bool read(pugi::xml_node element, int& count)
+{
+    float number = 0;
+    if (!read(element, number) || number < 0)
+        return false;
+    count = static_cast<int>(number);
+    return true;
+}
+
+bool readArray(pugi::xml_node array, std::initializer_list<float*> numbers)
+{
+    pugi::xml_node element = array.first_child();
+    for (float* number : numbers) {
+        if (!read(element, *number))
+            return false;
+        element = element.next_sibling();
+    }
+    return is(array, "array") && !element;
+}
+
+bool read(pugi::xml_node element, Vec2& point)
+{
+    return readArray(element, {&point.x, &point.y});
+}
+
+bool read(pugi::xml_node element, Rgba& color)
+{
+    return readArray(element, {&color.red, &color.green, &color.blue, &color.alpha});
+}
+
+} // namespace
+
+EmitterSettings readEmitterFile(const std::filesystem::path& file)
+{
+    pugi::xml_document document;
+    if (const auto parsed = document.load_file(file.c_str(), pugi::parse_default | pugi::parse_trim_pcdata); !parsed)
+        throw std::runtime_error(parsed.description());
+    const pugi::xml_node dictionary = document.child("plist").child("dict");
+    if (!dictionary)
+        throw std::runtime_error("it is not a property list");
+
+    EmitterSettings settings;
+    for (pugi::xml_node key = dictionary.first_child(); key; key = key.next_sibling().next_sibling()) {
+        const auto field = kFields.find(key.child_value());
+        if (!is(key, "key") || field == kFields.end())
+            throw std::runtime_error(fmt::format("\"{}\" is not a known key", key.child_value()));
+        if (!std::visit([&](auto member) { return read(key.next_sibling(), settings.*member); }, field->second))
+            throw std::runtime_error(fmt::format("\"{}\" has a bad value", field->first));
+    }
+    return settings;
+}
+
+} // namespace ombrevale

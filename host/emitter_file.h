@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/emitter_settings.h"
+
+#include <filesystem>
+
+namespace ombrevale {
+
+/// Reads a `.plist`. Throws a `std::runtime_error` for bad XML, an unknown key, or a value of the wrong kind or range.
+[[nodiscard]] EmitterSettings readEmitterFile(const std::filesystem::path& file);
+
+} // namespace ombrevale
