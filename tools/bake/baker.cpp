@@ -3,6 +3,7 @@
 #include "files.h"
 #include "job.h"
 #include "sheets.h"
+#include "sounds.h"
 
 #include <fmt/format.h>
 #include <pugixml.hpp>
@@ -58,6 +59,10 @@ public:
     Report run()
     {
         plan("art", ".svg", [&](const fs::path& file) { add(planSheet(file)); });
+        plan("sounds", ".recipes", [&](const fs::path& file) {
+            for (Job& job : planSounds(file, settings.soundFont))
+                add(std::move(job));
+        });
         plan("particles", ".plist", [&](const fs::path& file) { add(planParticles(file)); });
 
         fs::create_directories(settings.baked);

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "job.h"
+
+namespace bake {
+
+/// One job for each recipe in a `.recipes` file:
+///
+///     # A comment.
+///     [door bell]
+///     sox -r 44100 -n ding.wav synth 0.5 sine 660
+///     sox ding.wav out.wav fade 0 0.5 0.4
+///         norm -14
+///
+/// Each line is a command for sox, flite, abc2midi or fluidsynth, and an indented line continues the one above. There
+/// is no shell: words are parted by blanks, or held together by double quotes. The commands run in an empty folder,
+/// into which the files that they name are copied from beside the recipes; the word SOUNDFONT stands for `soundFont`.
+/// What they leave as `out.wav` becomes "door bell.mp3", which decodes to the very same number of samples, so that a
+/// loop stays seamless. Throws if the file is faulty.
+[[nodiscard]] std::vector<Job> planSounds(const std::filesystem::path& recipes, const std::filesystem::path& soundFont);
+
+} // namespace bake
