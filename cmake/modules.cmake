@@ -1,4 +1,4 @@
-# add_module(<name> <OBJECT|STATIC> <folder> [USES <target>...])
+# add_module(<name> <OBJECT|STATIC|SHARED> <folder> [USES <target>...])
 #
 # Builds every source file below <folder>. Headers are included by their path from the project's root, but the root is
 # on no include path: a module sees its own folder and those of the modules it uses, so an include that points the
