@@ -25,6 +25,12 @@ bool pressButton(const Touch& touch, Node& button, Callback act)
     return pressButton(touch, button, button, std::move(act));
 }
 
+void lockForASecond(Node& node)
+{
+    node.set(State::Busy);
+    node.run(fadeIn(1));
+}
+
 ColorLayer& addDimLayer(Node& parent, std::uint8_t opacity, int z)
 {
     ColorLayer& dim = parent.add(std::make_shared<ColorLayer>(kBlack, opacity), z);

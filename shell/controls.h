@@ -19,6 +19,9 @@ bool pressButton(const Touch& touch, Node& button, Node& lock, Callback act);
 /// For a button that is its own lock.
 bool pressButton(const Touch& touch, Node& button, Callback act);
 
+/// Makes the node busy; it is available again a second later.
+void lockForASecond(Node& node);
+
 /// A black layer, large enough to cover what the phone squeeze uncovers.
 ColorLayer& addDimLayer(Node& parent, std::uint8_t opacity, int z = 0);
 

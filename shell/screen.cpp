@@ -25,4 +25,9 @@ void applyPhoneSqueeze(Layer& root)
     root.setScale(byShape(Vec2{1, phoneScale}, Vec2{phoneScale, 1}));
 }
 
+float topEdgeLift()
+{
+    return isLandscape() ? 0 : std::min(130.f, phonePosChange / phoneScale);
+}
+
 } // namespace ombrevale
