@@ -1,9 +1,10 @@
 #include "host/emitter_file.h"
 
+#include "host/parse_number.h"
+
 #include <fmt/core.h>
 #include <pugixml.hpp>
 
-#include <charconv>
 #include <map>
 #include <stdexcept>
 #include <variant>
@@ -68,10 +69,9 @@ bool read(pugi::xml_node element, bool& flag)
 
 bool read(pugi::xml_node element, float& number)
 {
-    const std::string_view text = element.child_value();
-    const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
-    return (is(element, "real") || is(element, "integer")) && error == std::errc() && end == text.end() &&
-           std::abs(number) <= kLargestNumber;
+    const std::optional<float> parsed = parseNumber(element.child_value(), -kLargestNumber, kLargestNumber);
+    number = parsed.value_or(0);
+    return parsed && (is(element, "real") || is(element, "integer"));
 }
 
 bool read(pugi::xml_node element, int& count)

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/geometry.h"
+
+#include <filesystem>
+#include <functional>
+#include <string_view>
+
+// What the game and the replay tool share as command-line programs.
+
+namespace ombrevale {
+
+/// Runs the program's body, and turns what it throws into one line on stderr and a non-zero exit status.
+[[nodiscard]] int runProgram(const std::function<int()>& body);
+
+/// One line on stderr.
+void printWarning(std::string_view warning);
+
+/// Reads "768x1024". Throws a `std::runtime_error` for anything that is no sensible size of a screen.
+[[nodiscard]] Size parseSize(std::string_view text);
+
+/// `share/ombrevale` beside the folder that the program lies in. Throws a `std::runtime_error` if it holds no picture.
+[[nodiscard]] std::filesystem::path findAssets();
+
+} // namespace ombrevale

@@ -1,0 +1,181 @@
+#include "host/sqlite_store.h"
+
+#include "host/handle.h"
+
+#include <fmt/core.h>
+#include <sqlite3.h>
+
+#include <stdexcept>
+
+namespace ombrevale {
+namespace {
+
+namespace fs = std::filesystem;
+
+using Database = Handle<sqlite3, sqlite3_close>;
+using Statement = Handle<sqlite3_stmt, sqlite3_finalize>;
+
+/// The file's content is at fault, not the way to it.
+struct Damaged : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+int check(int result)
+{
+    if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE)
+        return result;
+    // Our statements are sound, so a plain error means that the table is not there, as in an emptied file.
+    if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR)
+        throw Damaged(sqlite3_errstr(result));
+    throw std::runtime_error(sqlite3_errstr(result));
+}
+
+Database open(const fs::path& file, int flags)
+{
+    sqlite3* opened = nullptr;
+    const int result = sqlite3_open_v2(file.c_str(), &opened, flags, nullptr);
+    Database database(opened);
+    check(result);
+    return database;
+}
+
+Statement prepare(const Database& database, const char* sql)
+{
+    sqlite3_stmt* statement = nullptr;
+    check(sqlite3_prepare_v2(database.get(), sql, -1, &statement, nullptr));
+    return Statement(statement);
+}
+
+void execute(const Database& database, const char* sql)
+{
+    check(sqlite3_exec(database.get(), sql, nullptr, nullptr, nullptr));
+}
+
+bool nextRow(const Statement& statement)
+{
+    return check(sqlite3_step(statement.get())) == SQLITE_ROW;
+}
+
+std::string textOf(const Statement& row, int column)
+{
+    const unsigned char* text = sqlite3_column_text(row.get(), column);
+    return {text, text + sqlite3_column_bytes(row.get(), column)};
+}
+
+void bind(const Statement& statement, int parameter, Store::Value value)
+{
+    const auto* whole = std::get_if<std::int64_t>(&value);
+    check(whole ? sqlite3_bind_int64(statement.get(), parameter, *whole)
+                : sqlite3_bind_double(statement.get(), parameter, std::get<double>(value)));
+}
+
+fs::path withEnding(fs::path file, std::string_view ending)
+{
+    return file += ending;
+}
+
+} // namespace
+
+SqliteStore::SqliteStore(fs::path folder) : folder_(fs::absolute(folder)), file_(folder_ / "progress.db")
+{
+    if (lock_.take(folder_) == FolderLock::Result::InUse)
+        throw std::runtime_error(fmt::format("another copy of the game is already using {}", folder_.string()));
+    try {
+        if (fs::status(file_).type() != fs::file_type::not_found)
+            load();
+    } catch (const Damaged&) {
+        setAside();
+    } catch (const std::runtime_error&) {
+        trouble_ = "Your saved game cannot be read. It is left as it is, and this game will not be saved.";
+    }
+}
+
+void SqliteStore::write(std::string_view key, Value value)
+{
+    pending_ = pending_ || read(key) != value;
+    MemoryStore::write(key, value);
+}
+
+bool SqliteStore::flush()
+{
+    if (!pending_)
+        return true;
+    if (lock_.take(folder_) != FolderLock::Result::Held)
+        return false;
+    try {
+        if (!fs::exists(file_))
+            create();
+        else if (fileIsOurs_)
+            save(file_, SQLITE_OPEN_READWRITE);
+        else
+            return false;
+    } catch (const std::runtime_error&) {
+        return false;
+    }
+    pending_ = false;
+    return true;
+}
+
+void SqliteStore::load()
+{
+    // For writing, where that is allowed: a transaction that was cut short has to be rolled back.
+    const Database database = open(file_, SQLITE_OPEN_READWRITE);
+    if (const Statement verdict = prepare(database, "PRAGMA integrity_check");
+        !nextRow(verdict) || textOf(verdict, 0) != "ok")
+        throw Damaged("the integrity check failed");
+
+    Values found;
+    const Statement row = prepare(database, "SELECT key, value FROM progress");
+    while (nextRow(row)) {
+        const int type = sqlite3_column_type(row.get(), 1);
+        if (type == SQLITE_INTEGER)
+            found[textOf(row, 0)] = std::int64_t{sqlite3_column_int64(row.get(), 1)};
+        else if (type == SQLITE_FLOAT)
+            found[textOf(row, 0)] = sqlite3_column_double(row.get(), 1);
+    }
+    values_ = std::move(found);
+    fileIsOurs_ = true;
+}
+
+void SqliteStore::setAside()
+{
+    std::error_code error;
+    fs::path kept;
+    for (int number = 1; kept.empty() || fs::exists(kept, error); ++number)
+        kept = folder_ / fmt::format("progress-damaged-{}.db", number);
+    fs::rename(file_, kept, error);
+    trouble_ = fmt::format("Your saved game is damaged, so a new game begins. The old file is kept as {}",
+                           (error ? file_ : kept).string());
+}
+
+/// The file gets its name only when it is whole, so that a kill never leaves one that looks damaged.
+void SqliteStore::create()
+{
+    const fs::path unfinished = withEnding(file_, "-new");
+    // A journal that has lost its database would be played into ours.
+    for (const fs::path& stale : {unfinished, withEnding(unfinished, "-journal"), withEnding(file_, "-journal")})
+        fs::remove(stale);
+    save(unfinished, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    fs::rename(unfinished, file_);
+    fileIsOurs_ = true;
+    lock_.syncFolder();
+}
+
+/// There are a few dozen values, so all are written. A connection of its own meets the file as it is now, whatever went
+/// wrong before, and closing it rolls back what a failure left open.
+void SqliteStore::save(const fs::path& file, int openFlags) const
+{
+    const Database database = open(file, openFlags);
+    execute(database, "PRAGMA synchronous = EXTRA; BEGIN IMMEDIATE;"
+                      "CREATE TABLE IF NOT EXISTS progress(key TEXT PRIMARY KEY, value)");
+    const Statement insert = prepare(database, "INSERT OR REPLACE INTO progress VALUES(?, ?)");
+    for (const auto& [key, value] : values_) {
+        check(sqlite3_bind_text(insert.get(), 1, key.c_str(), -1, nullptr));
+        bind(insert, 2, value);
+        check(sqlite3_step(insert.get()));
+        check(sqlite3_reset(insert.get()));
+    }
+    execute(database, "COMMIT");
+}
+
+} // namespace ombrevale

@@ -1,0 +1,100 @@
+#include "host/textures.h"
+
+#include "host/bitmap.h"
+
+#include <fmt/core.h>
+
+#include <utility>
+
+namespace ombrevale {
+namespace {
+
+constexpr int kLargePicturePixels = 768 * 768;
+
+/// Ends in a format that every painter takes as it is, so that the drawing thread has at most to copy it.
+SharedSurface decode(const std::filesystem::path& file, bool coarse, int longestSide)
+{
+    Surface bitmap = loadBitmap(file);
+    if (!bitmap)
+        return nullptr;
+    if ((coarse && bitmap->w * bitmap->h >= kLargePicturePixels) || std::max(bitmap->w, bitmap->h) > longestSide)
+        bitmap = shrunk(*bitmap, 2);
+    const Uint32 format = isOpaque(*bitmap) ? SDL_PIXELFORMAT_XRGB8888 : SDL_PIXELFORMAT_ARGB8888;
+    return Surface(SDL_ConvertSurfaceFormat(bitmap.get(), format, 0));
+}
+
+} // namespace
+
+Textures::Textures(Painter& painter, std::filesystem::path folder, Warn warn, unsigned workers)
+    : painter_(painter), folder_(std::move(folder)), warn_(std::move(warn)), workers_(workers)
+{
+}
+
+TextureId Textures::add(std::string_view picture)
+{
+    startDecoding(entries_[++lastId_] = {.picture = std::string(picture)});
+    return lastId_;
+}
+
+TextureId Textures::add(SharedSurface pixels)
+{
+    entries_[++lastId_] = {.image = painter_.imageOf(std::move(pixels)), .large = false};
+    return lastId_;
+}
+
+bool Textures::ready(TextureId id) const
+{
+    const Entry& entry = entries_.at(id);
+    return entry.image || !entry.decoding || entry.decoding->ready();
+}
+
+const ImagePtr& Textures::get(TextureId id)
+{
+    Entry& entry = entries_.at(id);
+    if (!entry.image && entry.decoding)
+        finishDecoding(entry);
+    return entry.image;
+}
+
+void Textures::loadAll()
+{
+    // In the workers' order, so that decoded pictures do not pile up.
+    for (auto& [id, entry] : entries_)
+        if (entry.decoding)
+            finishDecoding(entry);
+}
+
+void Textures::loadOneAhead()
+{
+    const auto finished = std::ranges::find_if(
+        entries_, [](const auto& entry) { return entry.second.decoding && entry.second.decoding->ready(); });
+    if (finished != entries_.end())
+        finishDecoding(finished->second);
+}
+
+void Textures::setCoarse(bool coarse)
+{
+    if (std::exchange(coarse_, coarse) == coarse)
+        return;
+    for (auto& [id, entry] : entries_)
+        if (entry.large)
+            startDecoding(entry);
+}
+
+void Textures::startDecoding(Entry& entry)
+{
+    entry.decoding =
+        workers_.prefetch(std::bind_front(decode, folder_ / entry.picture, coarse_, painter_.longestSide()));
+}
+
+void Textures::finishDecoding(Entry& entry)
+{
+    const SharedSurface pixels = entry.decoding->get();
+    entry.image = pixels ? painter_.imageOf(pixels) : nullptr;
+    entry.large = pixels && pixels->w * pixels->h >= kLargePicturePixels / 4;
+    entry.decoding.reset();
+    if (!entry.image && warnedOf_.insert(entry.picture).second)
+        warn_(fmt::format("{} is damaged: it cannot be decoded", entry.picture));
+}
+
+} // namespace ombrevale

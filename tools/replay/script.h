@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/engine.h"
+#include "host/sdl_renderer.h"
+
+#include <iosfwd>
+
+namespace ombrevale {
+
+/// What the lines of a script act on.
+struct Stage {
+    Engine& engine;
+    SdlRenderer& renderer;
+    Size screen;
+    std::ostream& output;
+};
+
+/// Plays each line as soon as it is read, until the script or the game ends. Throws a `std::runtime_error` that names
+/// the number of a bad line.
+void playScript(std::istream& script, const Stage& stage);
+
+} // namespace ombrevale
