@@ -2,12 +2,27 @@
 
 #include "shell/router.h"
 #include "shell/title_screen.h"
+#include "tasks/electrical/television.h"
+#include "tasks/electrical/wall_switchboard.h"
+#include "tasks/furniture/aquarium_table.h"
+#include "tasks/furniture/carpet.h"
+#include "tasks/walls/telephone.h"
 
 namespace ombrevale {
 
 ScenePtr sceneFor(int sceneIndex)
 {
     switch (sceneIndex) {
+    case 0:
+        return LVR_TVRepairing::createScene();
+    case 4:
+        return LVR_BigSwitchBordRepair::createScene();
+    case 6:
+        return LVR_AquaTableRepair::createScene();
+    case 8:
+        return LVR_CarpetClean::createScene();
+    case 12:
+        return LVR_TelephoneRepair::createScene();
     case kTitleScene:
         return MainScreen::createScene();
     default:

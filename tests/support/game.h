@@ -1,0 +1,73 @@
+#pragma once
+
+#include "engine/application.h"
+#include "engine/engine.h"
+#include "engine/inspect.h"
+#include "host/file_assets.h"
+#include "tests/support/fakes.h"
+
+namespace ombrevale::testing {
+
+inline constexpr Size kTablet{768, 1024};
+inline constexpr Size kPhone{576, 1024};
+inline constexpr Size kTallPhone{450, 1000};
+
+struct GameSetup {
+    Size view = kTablet;
+    Saved saved = {};
+    std::uint32_t seed = 1;
+};
+
+/// An engine with the real baked assets and fakes for the rest. A missing asset fails the test.
+class Rig {
+public:
+    explicit Rig(const GameSetup& setup = {});
+
+    FakeRenderer renderer;
+    FakeAudio audio;
+    FakeStore store;
+    FileAssets assets;
+    FakeHost host;
+    Engine engine;
+};
+
+/// The whole game, launched and showing its first loading screen. Points are in the running scene's root layer.
+///
+/// It notes down what is done to it as a script for the replay tool. With the environment variable OMBREVALE_SCRIPTS
+/// naming a folder, each test leaves its script there; replaying that takes a picture at every `snapshot`.
+class Game : public Rig {
+public:
+    explicit Game(const GameSetup& setup = {});
+    ~Game();
+
+    void step();
+    void wait(float seconds);
+
+    // Each is that input, and then one step.
+    void down(Vec2 point);
+    void move(Vec2 point);
+    void up();
+    void cancel();
+    void back();
+
+    /// Pushes the router's loading scene for a task, as the hub does, and waits for the task.
+    void open(int sceneIndex, int instance = 0);
+
+    void snapshot();
+
+    [[nodiscard]] Sight look() { return inspect(engine); }
+    /// The class of the running scene's root layer.
+    [[nodiscard]] std::string scene() { return look().scene; }
+    [[nodiscard]] std::string script();
+
+    Application& application;
+
+private:
+    void note(std::string_view line);
+
+    std::string script_;
+    int unnotedSteps_ = 0;
+    int snapshots_ = 0;
+};
+
+} // namespace ombrevale::testing
