@@ -94,7 +94,7 @@ void Game::back()
 
 void Game::open(int sceneIndex, int instance)
 {
-    note(fmt::format("open {} {}", sceneIndex, instance));
+    note(instance == 0 ? fmt::format("open {}", sceneIndex) : fmt::format("open {} {}", sceneIndex, instance));
     whichChairRepair = whichJummarRepair = whichWallCrackRepair = instance;
     engine.pushScene(LoadingScreen::createScene(sceneIndex, false));
     wait(kLoadingSeconds);
