@@ -15,12 +15,16 @@ Fonts::~Fonts()
     TTF_Quit();
 }
 
-Surface Fonts::render(std::string_view text, std::string_view font, int pixelSize)
+Surface Fonts::render(std::string_view text, std::string_view font, int pixelSize, int wrapWidth)
 {
     TTF_Font* face = open(font == kLettering ? "Quicksand-Bold.ttf" : "LiberationSans-Regular.ttf");
     if (!face || TTF_SetFontSize(face, pixelSize) != 0)
         return nullptr;
-    return Surface(TTF_RenderUTF8_Blended(face, std::string(text).c_str(), {255, 255, 255, 255}));
+    constexpr SDL_Color kWhiteInk{255, 255, 255, SDL_ALPHA_OPAQUE};
+    const std::string terminated(text);
+    TTF_SetFontWrappedAlign(face, TTF_WRAPPED_ALIGN_CENTER);
+    return Surface(wrapWidth > 0 ? TTF_RenderUTF8_Blended_Wrapped(face, terminated.c_str(), kWhiteInk, wrapWidth)
+                                 : TTF_RenderUTF8_Blended(face, terminated.c_str(), kWhiteInk));
 }
 
 TTF_Font* Fonts::open(std::string_view file)

@@ -22,8 +22,9 @@ public:
     Fonts& operator=(const Fonts&) = delete;
     ~Fonts();
 
-    /// One line in white. Null for an empty text or a font that is missing.
-    [[nodiscard]] Surface render(std::string_view text, std::string_view font, int pixelSize);
+    /// In white: one line, or with a `wrapWidth` in pixels as many centred lines as it takes. Null for an empty text or
+    /// a font that is missing.
+    [[nodiscard]] Surface render(std::string_view text, std::string_view font, int pixelSize, int wrapWidth);
 
 private:
     TTF_Font* open(std::string_view file);

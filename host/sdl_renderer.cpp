@@ -8,8 +8,9 @@
 namespace ombrevale {
 namespace {
 
-/// Up to this many pixels per point, a picture of one pixel per point looks as sharp as a finer one.
-constexpr float kCoarseView = 1.15f;
+/// Up to this many pixels across the design's 768 points, a picture of one pixel per point looks as sharp as a finer
+/// one.
+constexpr int kCoarseView = 880;
 
 /// From this many square points on, a picture takes longer than a frame to decode, and is worth testing for what it
 /// hides.
@@ -46,21 +47,23 @@ SdlRenderer::SdlRenderer(Painter& painter, const std::filesystem::path& assets, 
 
 Renderer::Text SdlRenderer::createText(std::string_view text, std::string_view font, float fontSize)
 {
-    const SharedSurface line =
-        fonts_.render(text, font, static_cast<int>(std::lround(fontSize * Assets::kPixelsPerPoint)));
-    if (!line)
-        return {};
-    return {
-        textures_.add(line),
-        {static_cast<float>(line->w) / Assets::kPixelsPerPoint, static_cast<float>(line->h) / Assets::kPixelsPerPoint}};
+    return createParagraph(text, font, fontSize, 0);
 }
 
-void SdlRenderer::setView(const SDL_Rect& view, Size designSize)
+Renderer::Text SdlRenderer::createParagraph(std::string_view text, std::string_view font, float fontSize, float width)
+{
+    const auto pixels = [](float points) { return static_cast<int>(std::lround(points * Assets::kPixelsPerPoint)); };
+    const auto points = [](int pixels) { return static_cast<float>(pixels) / Assets::kPixelsPerPoint; };
+    const SharedSurface lines = fonts_.render(text, font, pixels(fontSize), pixels(width));
+    if (!lines)
+        return {};
+    return {textures_.add(lines), {points(lines->w), points(lines->h)}};
+}
+
+void SdlRenderer::setView(const SDL_Rect& view)
 {
     view_ = view;
-    // On a long screen the scenes squeeze themselves along it, so the shorter side tells the scale.
-    const float shorterSide = static_cast<float>(std::min(view.w, view.h));
-    textures_.setCoarse(shorterSide <= kCoarseView * std::min(designSize.width, designSize.height));
+    textures_.setCoarse(std::min(view.w, view.h) <= kCoarseView);
 }
 
 void SdlRenderer::loadScene()

@@ -20,8 +20,11 @@ public:
     void draw(const DrawList& list) override;
     [[nodiscard]] bool capture(const DrawList& list, const std::filesystem::path& file) override;
 
+    /// Like `createText`, in centred lines of at most `width` points.
+    [[nodiscard]] Text createParagraph(std::string_view text, std::string_view font, float fontSize, float width);
+
     /// The part of the screen that lists are stretched over, in pixels.
-    void setView(const SDL_Rect& view, Size designSize);
+    void setView(const SDL_Rect& view);
 
     /// Like `draw`, but on top of what is there.
     void drawOver(const DrawList& list);
