@@ -28,7 +28,9 @@ int runProgram(const std::function<int()>& body)
 
 void printWarning(std::string_view warning)
 {
-    std::cerr << fmt::format("{}: warning: {}\n", program_invocation_short_name, warning);
+    std::string line(warning);
+    std::ranges::replace(line, '\n', ' ');
+    std::cerr << fmt::format("{}: warning: {}\n", program_invocation_short_name, line);
 }
 
 Size parseSize(std::string_view text)

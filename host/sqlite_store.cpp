@@ -144,7 +144,7 @@ void SqliteStore::setAside()
     for (int number = 1; kept.empty() || fs::exists(kept, error); ++number)
         kept = folder_ / fmt::format("progress-damaged-{}.db", number);
     fs::rename(file_, kept, error);
-    trouble_ = fmt::format("Your saved game is damaged, so a new game begins. The old file is kept as {}",
+    trouble_ = fmt::format("Your saved game is damaged,\nso a new game begins.\nThe old file is kept as\n{}",
                            (error ? file_ : kept).string());
 }
 

@@ -64,7 +64,7 @@ void DesktopHost::askToExit()
 {
     enqueue({.title = "Leaving already?",
              .illustration = "DialogDoor.png",
-             .text = "The room will be here when you come back.",
+             .text = "The room will be here\nwhen you come back.",
              .buttons = {{"DialogStay.png"}, {"DialogLeave.png", callBackOnKeyBack}}});
 }
 
