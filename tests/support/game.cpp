@@ -97,7 +97,8 @@ void Game::open(int sceneIndex, int instance)
     note(instance == 0 ? fmt::format("open {}", sceneIndex) : fmt::format("open {} {}", sceneIndex, instance));
     whichChairRepair = whichJummarRepair = whichWallCrackRepair = instance;
     engine.pushScene(LoadingScreen::createScene(sceneIndex, false));
-    wait(kLoadingSeconds);
+    engine.step();
+    wait(kLoadingSeconds - kStepSeconds);
 }
 
 void Game::snapshot()
