@@ -1,117 +1,103 @@
 #include "host/bitmap.h"
 
-#include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
-#include <fstream>
-#include <mutex>
-#include <vector>
+#include <bit>
+#include <cstdio>
+#include <span>
 
 namespace ombrevale {
 namespace {
 
-constexpr int kColors = 3;
-constexpr int kAlpha = 3;
+// libpng is used directly: under SDL_image it prints its own errors, and a write that fails goes unnoticed.
+constexpr png_uint_32 kPngFormat = std::endian::native == std::endian::little ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
+constexpr png_uint_32 kLongestSide = 16384;
 
-Uint8* pixelAt(const SDL_Surface& bitmap, int x, int y)
-{
-    return static_cast<Uint8*>(bitmap.pixels) + y * bitmap.pitch + x * bitmap.format->BytesPerPixel;
-}
+constexpr std::uint32_t kAlphaBits = 0xff000000;
 
 /// Each colour counts by how visible it is.
-void average(const SDL_Surface& from, const SDL_Rect& square, Uint8* result)
+std::uint32_t average(const SDL_Surface& bitmap, int left, int top, int side)
 {
-    const bool opaque = isOpaque(from);
-    const int stride = from.format->BytesPerPixel;
-    unsigned red = 0, green = 0, blue = 0, weights = 0;
-    for (int y = square.y; y < square.y + square.h; ++y) {
-        const Uint8* pixel = pixelAt(from, square.x, y);
-        for (int x = 0; x < square.w; ++x, pixel += stride) {
-            const unsigned weight = opaque ? 1 : pixel[kAlpha];
-            red += pixel[0] * weight;
-            green += pixel[1] * weight;
-            blue += pixel[2] * weight;
-            weights += weight;
+    const std::uint32_t leastAlpha = isOpaque(bitmap) ? kAlphaBits : 0;
+    unsigned alpha = 0, red = 0, green = 0, blue = 0;
+    for (int y = top; y < top + side; ++y) {
+        for (const std::uint32_t pixel : std::span(rowOf(bitmap, y) + left, side)) {
+            const unsigned weight = (pixel | leastAlpha) >> 24;
+            alpha += weight;
+            red += (pixel >> 16 & 0xff) * weight;
+            green += (pixel >> 8 & 0xff) * weight;
+            blue += (pixel & 0xff) * weight;
         }
     }
-    if (weights == 0)
-        return;
-    result[0] = static_cast<Uint8>((red + weights / 2) / weights);
-    result[1] = static_cast<Uint8>((green + weights / 2) / weights);
-    result[2] = static_cast<Uint8>((blue + weights / 2) / weights);
-    if (!opaque)
-        result[kAlpha] = static_cast<Uint8>(weights / static_cast<unsigned>(square.w * square.h));
+    if (alpha == 0)
+        return 0;
+    const auto mean = [alpha](unsigned sum) { return (sum + alpha / 2) / alpha; };
+    return alpha / (side * side) << 24 | mean(red) << 16 | mean(green) << 8 | mean(blue);
 }
 
 void bleed(SDL_Surface& bitmap)
 {
     for (int y = 0; y < bitmap.h; ++y) {
         for (int x = 0; x < bitmap.w; ++x) {
-            Uint8* pixel = pixelAt(bitmap, x, y);
-            if (pixel[kAlpha] > 0)
+            std::uint32_t& pixel = rowOf(bitmap, y)[x];
+            if (pixel & kAlphaBits)
                 continue;
-            const Uint8* strongest = pixel;
+            // Alpha is the highest byte, so the greatest pixel is the most visible one.
+            std::uint32_t strongest = 0;
             for (int row = std::max(y - 1, 0); row <= std::min(y + 1, bitmap.h - 1); ++row)
                 for (int column = std::max(x - 1, 0); column <= std::min(x + 1, bitmap.w - 1); ++column)
-                    if (const Uint8* neighbour = pixelAt(bitmap, column, row); neighbour[kAlpha] > strongest[kAlpha])
-                        strongest = neighbour;
-            if (strongest != pixel)
-                std::copy_n(strongest, kColors, pixel);
+                    strongest = std::max(strongest, rowOf(bitmap, row)[column]);
+            pixel = strongest & ~kAlphaBits;
         }
     }
 }
 
-/// SDL_image sets its decoder up on first use, and takes no lock for that.
-void prepareCodec()
-{
-    static std::once_flag once;
-    std::call_once(once, [] { IMG_Init(IMG_INIT_PNG); });
-}
-
 } // namespace
 
-Surface loadBitmap(const std::filesystem::path& file)
+Surface blankBitmap(int width, int height, Alpha alpha)
 {
-    prepareCodec();
-    Surface bitmap(IMG_LoadTyped_RW(SDL_RWFromFile(file.c_str(), "rb"), SDL_TRUE, "PNG"));
-    if (bitmap && (bitmap->format->format != SDL_PIXELFORMAT_RGB24 || SDL_HasColorKey(bitmap.get())) &&
-        bitmap->format->format != SDL_PIXELFORMAT_RGBA32)
-        bitmap.reset(SDL_ConvertSurfaceFormat(bitmap.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    return bitmap;
-}
-
-Surface blankSurface(int width, int height, Uint32 format)
-{
-    Surface bitmap(SDL_CreateRGBSurfaceWithFormat(0, width, height, SDL_BITSPERPIXEL(format), format));
+    const Uint32 format = alpha == Alpha::None ? SDL_PIXELFORMAT_XRGB8888 : SDL_PIXELFORMAT_ARGB8888;
+    Surface bitmap(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format));
     if (!bitmap)
         throw std::bad_alloc();
     return bitmap;
 }
 
-Surface shrunk(const SDL_Surface& bitmap, int factor)
+Surface loadBitmap(const std::filesystem::path& file)
 {
-    Surface result = blankSurface(bitmap.w / factor, bitmap.h / factor, bitmap.format->format);
-    for (int y = 0; y < result->h; ++y)
-        for (int x = 0; x < result->w; ++x)
-            average(bitmap, {x * factor, y * factor, factor, factor}, pixelAt(*result, x, y));
-    if (!isOpaque(bitmap))
-        bleed(*result);
-    return result;
+    png_image png{.version = PNG_IMAGE_VERSION};
+    const Handle<png_image, png_image_free> reading(&png);
+    if (!png_image_begin_read_from_file(&png, file.c_str()) || std::max(png.width, png.height) > kLongestSide)
+        return nullptr;
+    Surface bitmap = blankBitmap(static_cast<int>(png.width), static_cast<int>(png.height),
+                                 png.format & PNG_FORMAT_FLAG_ALPHA ? Alpha::Straight : Alpha::None);
+    png.format = kPngFormat;
+    return png_image_finish_read(&png, nullptr, bitmap->pixels, 0, nullptr) ? std::move(bitmap) : nullptr;
 }
 
 bool saveBitmap(SDL_Surface& bitmap, const std::filesystem::path& file)
 {
-    prepareCodec();
-    const Surface withAlpha(SDL_ConvertSurfaceFormat(&bitmap, SDL_PIXELFORMAT_RGBA32, 0));
-    if (!withAlpha)
-        return false;
+    const Surface withAlpha(SDL_ConvertSurfaceFormat(&bitmap, SDL_PIXELFORMAT_ARGB8888, 0));
+    const Handle<std::FILE, std::fclose> out(std::fopen(file.c_str(), "wb"));
+    png_image png{.version = PNG_IMAGE_VERSION,
+                  .width = static_cast<png_uint_32>(bitmap.w),
+                  .height = static_cast<png_uint_32>(bitmap.h),
+                  .format = kPngFormat};
+    return withAlpha && out && png_image_write_to_stdio(&png, out.get(), 0, withAlpha->pixels, 0, nullptr) &&
+           std::fflush(out.get()) == 0;
+}
 
-    // By way of memory, because SDL_image does not notice a write that fails.
-    std::vector<char> png(static_cast<std::size_t>(withAlpha->pitch + 1) * withAlpha->h * 2 + 1024);
-    const Handle<SDL_RWops, SDL_RWclose> stream(SDL_RWFromMem(png.data(), static_cast<int>(png.size())));
-    if (IMG_SavePNG_RW(withAlpha.get(), stream.get(), SDL_FALSE) != 0)
-        return false;
-    return std::ofstream(file, std::ios::binary).write(png.data(), SDL_RWtell(stream.get())).flush().good();
+Surface shrunk(const SDL_Surface& bitmap, int factor)
+{
+    Surface result =
+        blankBitmap(bitmap.w / factor, bitmap.h / factor, isOpaque(bitmap) ? Alpha::None : Alpha::Straight);
+    for (int y = 0; y < result->h; ++y)
+        for (int x = 0; x < result->w; ++x)
+            rowOf(*result, y)[x] = average(bitmap, x * factor, y * factor, factor);
+    if (!isOpaque(bitmap))
+        bleed(*result);
+    return result;
 }
 
 } // namespace ombrevale

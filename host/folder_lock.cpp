@@ -4,6 +4,8 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <utility>
+
 namespace ombrevale {
 
 FolderLock::~FolderLock()
@@ -15,7 +17,9 @@ FolderLock::~FolderLock()
 FolderLock::Result FolderLock::take(const std::filesystem::path& folder)
 {
     std::error_code ignored;
-    std::filesystem::create_directories(folder, ignored);
+    // A lock on a folder that has been removed guards nothing.
+    if (std::filesystem::create_directories(folder, ignored) && descriptor_ >= 0)
+        close(std::exchange(descriptor_, -1));
     if (descriptor_ < 0)
         descriptor_ = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor_ < 0)

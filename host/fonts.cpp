@@ -23,8 +23,10 @@ Surface Fonts::render(std::string_view text, std::string_view font, int pixelSiz
     constexpr SDL_Color kWhiteInk{255, 255, 255, SDL_ALPHA_OPAQUE};
     const std::string terminated(text);
     TTF_SetFontWrappedAlign(face, TTF_WRAPPED_ALIGN_CENTER);
-    return Surface(wrapWidth > 0 ? TTF_RenderUTF8_Blended_Wrapped(face, terminated.c_str(), kWhiteInk, wrapWidth)
-                                 : TTF_RenderUTF8_Blended(face, terminated.c_str(), kWhiteInk));
+    const Surface lines(wrapWidth > 0 ? TTF_RenderUTF8_Blended_Wrapped(face, terminated.c_str(), kWhiteInk, wrapWidth)
+                                      : TTF_RenderUTF8_Blended(face, terminated.c_str(), kWhiteInk));
+    // SDL_ttf pads its rows, and a bitmap's are not.
+    return Surface(lines ? SDL_ConvertSurfaceFormat(lines.get(), SDL_PIXELFORMAT_ARGB8888, 0) : nullptr);
 }
 
 TTF_Font* Fonts::open(std::string_view file)

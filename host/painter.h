@@ -31,7 +31,7 @@ public:
     /// The most pixels that a side of an image may have.
     [[nodiscard]] virtual int longestSide() const = 0;
 
-    /// The pixels are ARGB8888 or XRGB8888. Null if there is no room for them.
+    /// From a bitmap. Null if there is no room for it.
     [[nodiscard]] virtual ImagePtr imageOf(SharedSurface pixels) = 0;
 
     /// To black.
@@ -39,7 +39,7 @@ public:
 
     virtual void paint(std::span<const Stroke> strokes, const Transform& toPixels) = 0;
 
-    /// Paints on an XRGB8888 surface, over black, and leaves the screen as it is.
+    /// Paints on an opaque bitmap, over black, and leaves the screen as it is.
     [[nodiscard]] virtual bool paintOn(SDL_Surface& surface, std::span<const Stroke> strokes,
                                        const Transform& toPixels) = 0;
 };

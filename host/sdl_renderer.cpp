@@ -101,11 +101,10 @@ Surface SdlRenderer::snapshot(const DrawList& list, int width, int height)
     const int factor = static_cast<int>(std::ceil(finest / static_cast<float>(std::min(width, height))));
     const SDL_Rect view{0, 0, width * factor, height * factor};
 
-    Surface fine = blankSurface(view.w, view.h, SDL_PIXELFORMAT_XRGB8888);
+    const Surface fine = blankBitmap(view.w, view.h, Alpha::None);
     const bool painted = painter_.paintOn(*fine, strokesOf(list), stretch(list.area(), view));
     backdrops_.clear();
-    fine.reset(SDL_ConvertSurfaceFormat(fine.get(), SDL_PIXELFORMAT_RGB24, 0));
-    return painted && fine ? shrunk(*fine, factor) : nullptr;
+    return painted ? shrunk(*fine, factor) : nullptr;
 }
 
 std::span<const Stroke> SdlRenderer::strokesOf(const DrawList& list)

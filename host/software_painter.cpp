@@ -42,13 +42,8 @@ constexpr Lanes saturatedSum(Lanes a, Lanes b)
 
 constexpr Lanes tinted(Lanes lanes, Color tint)
 {
-    const auto scaled = [lanes](int lane, Lanes by) { return (lanes >> lane & 0xff) * weightOf(by) / kWhole << lane; };
+    const auto scaled = [lanes](int lane, Lanes by) { return ((lanes >> lane & 0xff) * by + 127) / 255 << lane; };
     return scaled(kRed, tint.red) | scaled(kGreen, tint.green) | scaled(kBlue, tint.blue) | scaled(kAlpha, 0xff);
-}
-
-std::uint32_t* rowOf(const SDL_Surface& surface, int y)
-{
-    return static_cast<std::uint32_t*>(surface.pixels) + y * (surface.pitch / 4);
 }
 
 /// The colour at a point between the pixels' centres, which lie at whole numbers.
@@ -61,7 +56,7 @@ Lanes sample(const SDL_Surface& image, Vec2 point)
     const std::uint32_t* upper = rowOf(image, static_cast<int>(y / kWhole)) + x / kWhole;
     if (across == 0 && down == 0)
         return spread(*upper);
-    const std::uint32_t* lower = down > 0 ? upper + image.pitch / 4 : upper;
+    const std::uint32_t* lower = down > 0 ? upper + image.w : upper;
     const int next = across > 0 ? 1 : 0;
     return mix(mix(spread(upper[0]), spread(upper[next]), across), mix(spread(lower[0]), spread(lower[next]), across),
                down);

@@ -10,7 +10,7 @@ namespace ombrevale {
 /// does not filter what is turned, and its triangles overflow and crash on pictures as large as our backgrounds.
 class SoftwarePainter : public Painter {
 public:
-    /// The screen is an XRGB8888 surface. There is no need for one as long as only `paintOn` is used.
+    /// The screen is an opaque bitmap. There is no need for one as long as only `paintOn` is used.
     void setScreen(SDL_Surface& screen) { screen_ = &screen; }
 
     [[nodiscard]] int longestSide() const override { return SHRT_MAX; }

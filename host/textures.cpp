@@ -11,7 +11,6 @@ namespace {
 
 constexpr int kLargePicturePixels = 768 * 768;
 
-/// Ends in a format that every painter takes as it is, so that the drawing thread has at most to copy it.
 SharedSurface decode(const std::filesystem::path& file, bool coarse, int longestSide)
 {
     Surface bitmap = loadBitmap(file);
@@ -19,8 +18,7 @@ SharedSurface decode(const std::filesystem::path& file, bool coarse, int longest
         return nullptr;
     if ((coarse && bitmap->w * bitmap->h >= kLargePicturePixels) || std::max(bitmap->w, bitmap->h) > longestSide)
         bitmap = shrunk(*bitmap, 2);
-    const Uint32 format = isOpaque(*bitmap) ? SDL_PIXELFORMAT_XRGB8888 : SDL_PIXELFORMAT_ARGB8888;
-    return Surface(SDL_ConvertSurfaceFormat(bitmap.get(), format, 0));
+    return bitmap;
 }
 
 } // namespace

@@ -101,7 +101,7 @@ SDL_Rect Window::beginFrame()
     int width = 0, height = 0;
     SDL_GetWindowSizeInPixels(window_.get(), &width, &height);
     if (!canvas_ && (!softwareScreen_ || softwareScreen_->w != width || softwareScreen_->h != height)) {
-        softwareScreen_ = blankSurface(width, height, SDL_PIXELFORMAT_XRGB8888);
+        softwareScreen_ = blankBitmap(width, height, Alpha::None);
         softwarePainter_.setScreen(*softwareScreen_);
     }
     return letterbox(shape_, width, height);

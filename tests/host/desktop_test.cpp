@@ -1,0 +1,128 @@
+#include "host/sqlite_store.h"
+#include "tests/host/support/real_game.h"
+
+#include <gmock/gmock.h>
+
+#include <csignal>
+
+namespace ombrevale::testing {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+constexpr Vec2 kPlayButton{384, 440};
+
+void expectRefusal(Process program, std::string_view reason)
+{
+    SCOPED_TRACE(reason);
+    EXPECT_EQ(program.exitStatus(), 1);
+    EXPECT_THAT(program.errors(), HasSubstr(std::string(reason)));
+    EXPECT_EQ(std::ranges::count(program.errors(), '\n'), 1) << program.errors();
+}
+
+TEST(Program, SaysInOneLineWhyItCannotStart)
+{
+    const ScratchFolder data;
+    const auto start = [&](Words options) {
+        options.insert(options.begin(), {kGameProgram, "--data-dir", data.path()});
+        return Process(options, {"ASAN_OPTIONS=detect_leaks=0"});
+    };
+    expectRefusal(start({"--colour"}), "--colour");
+    expectRefusal(start({"--size", "768"}), "WxH");
+    expectRefusal(start({"--size", "0x0"}), "WxH");
+    expectRefusal(start({"--size", "1024x768"}), "upright");
+    expectRefusal(start({}), "no display");
+
+    const SqliteStore firstCopy(data.path());
+    expectRefusal(start({}), "another copy");
+}
+
+TEST(Program, RunsFromThePrefixItIsInstalledInButNotWithoutItsAssets)
+{
+    const ScratchFolder prefix, home;
+    ASSERT_EQ(Process({OMBREVALE_CMAKE, "--install", OMBREVALE_PREFIX, "--prefix", prefix.path()}).exitStatus(), 0);
+    EXPECT_TRUE(fs::exists(prefix / "share/applications/ombrevale.desktop"));
+    EXPECT_TRUE(fs::exists(prefix / "share/icons/hicolor/scalable/apps/ombrevale.svg"));
+
+    const VirtualDisplay display;
+    const Words settings{display.setting(), "XDG_DATA_HOME=" + home.path().string(), "SDL_AUDIODRIVER=dummy",
+                         "ASAN_OPTIONS=detect_leaks=0"};
+    Process game({prefix / "bin/ombrevale"}, settings);
+    waitUntil([&] { return fs::exists(home / "ombrevale/progress.db") || !game.running(); }, "the progress file");
+    game.signal(SIGINT);
+    EXPECT_EQ(game.exitStatus(), 0);
+    EXPECT_EQ(game.errors(), "") << "a player's terminal stays quiet";
+
+    fs::remove_all(prefix / "share/ombrevale");
+    expectRefusal(Process({prefix / "bin/ombrevale"}, settings), "assets");
+}
+
+class InAWindow : public ::testing::Test {
+protected:
+    VirtualDisplay display;
+    ScratchFolder data;
+};
+
+TEST_F(InAWindow, DrawsWhatTheReplayToolDoesWithAndWithoutGlAndEndsCleanly)
+{
+    ASSERT_EQ(Process({kReplayProgram, "-"}, {}, "wait 6\nshot " + (data / "title.png").string()).exitStatus(), 0);
+    const Surface title = loadBitmap(data / "title.png");
+    for (const char* driver : {"SDL_RENDER_DRIVER=opengl", "SDL_RENDER_DRIVER=software"}) {
+        SCOPED_TRACE(driver);
+        RealGame game(display, data.path(), {}, {driver, "SDL_AUDIODRIVER=none"});
+        waitUntil([&] { return difference(*game.photograph(), *title) < 0.1; }, "the title, but for what moves on it");
+        game.signal(SIGTERM);
+        EXPECT_EQ(game.exitStatus(), 0);
+        EXPECT_THAT(game.errors(), ::testing::StartsWith("ombrevale: warning: there is no sound device"));
+    }
+}
+
+TEST_F(InAWindow, ResizedItShowsBarsAndTheMouseStillFindsAButton)
+{
+    RealGame game(display, data.path(), {"--size", "576x1024"});
+    game.waitForLog("scene: MainScreen");
+    game.resize(1100, 640);
+    waitUntil(
+        [&] {
+            const Surface window = game.photograph();
+            return colorAt(*window, 365, 20) == kBlack && colorAt(*window, 375, 20) != kBlack &&
+                   colorAt(*window, 725, 620) != kBlack && colorAt(*window, 735, 620) == kBlack;
+        },
+        "a view of 360 by 640 between bars");
+
+    game.repeatUntilLog([&] { game.click(kPlayButton); }, "scene: LoadingScreen");
+}
+
+TEST_F(InAWindow, PlaysOnAfterBeingMinimisedAndCanBeEndedThere)
+{
+    RealGame game(display, data.path());
+    game.waitForLog("scene: MainScreen");
+    game.minimise();
+    game.restore();
+    game.repeatUntilLog([&] { game.click(kPlayButton); }, "scene: LoadingScreen");
+    game.minimise();
+    game.signal(SIGTERM);
+    EXPECT_EQ(game.exitStatus(), 0);
+}
+
+TEST_F(InAWindow, ADamagedGameIsToldOfInADialogThatHoldsTheGameUntilItIsClosed)
+{
+    writeFile(data / "progress.db", "damaged");
+    {
+        RealGame game(display, data.path());
+        game.waitForLog("dialog: Oh dear!");
+        // Longer than the loading screen stays.
+        sleep(3);
+        EXPECT_THAT(game.errors(), Not(HasSubstr("MainScreen")));
+        game.repeatUntilLog([&] { game.escape(); }, "scene: MainScreen");
+    }
+
+    // That copy was killed, and has left neither its lock nor anything to complain of.
+    RealGame next(display, data.path());
+    EXPECT_THAT(next.errors(), Not(HasSubstr("dialog")));
+}
+
+} // namespace
+} // namespace ombrevale::testing

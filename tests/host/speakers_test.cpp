@@ -1,0 +1,102 @@
+#include "host/desktop/speakers.h"
+
+#include "tests/host/support/process.h"
+
+#include <gmock/gmock.h>
+
+namespace ombrevale::testing {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+constexpr int kAnyChannel = -1;
+
+/// Speakers whose mix goes to a file, and a quarter of a second of a tone that loops without a seam.
+class Sound : public ::testing::Test {
+protected:
+    Sound()
+    {
+        EXPECT_EQ(Process({"sox", "-r", "44100", "-n", "-C", "-2.2", folder / "tone.mp3", "synth", "0.25", "sine",
+                           "200", "vol", "0.5"})
+                      .exitStatus(),
+                  0);
+        writeFile(folder / "damaged.mp3", "no sound in here");
+        SDL_setenv("SDL_AUDIODRIVER", "disk", true);
+        SDL_setenv("SDL_DISKAUDIOFILE", (folder / "mix").c_str(), true);
+        speakers.emplace(folder.path(), [this](std::string_view line) { warnings.emplace_back(line); });
+    }
+
+    /// Listens for about a second, and tells the longest silence in it, in frames.
+    int longestGap() const
+    {
+        constexpr std::size_t kSecond = 44100 * 4, kStillInTheDevice = kSecond / 4;
+        const std::size_t start = fs::file_size(folder / "mix") / 4 * 4 + kStillInTheDevice;
+        waitUntil([&] { return fs::file_size(folder / "mix") >= start + kSecond; }, "a second of sound");
+        std::vector<Sint16> samples(kSecond / 2);
+        readFile(folder / "mix").copy(reinterpret_cast<char*>(samples.data()), kSecond, start);
+
+        int longest = 0;
+        for (int gap = 0; const Sint16 sample : samples) {
+            gap = std::abs(sample) < 500 ? gap + 1 : 0;
+            longest = std::max(longest, gap / 2);
+        }
+        return longest;
+    }
+
+    ScratchFolder folder;
+    std::vector<std::string> warnings;
+    std::optional<Speakers> speakers;
+};
+
+TEST_F(Sound, MusicAndEffectsLoopWithoutAGapAndFallSilentWhenTold)
+{
+    constexpr int kZeroCrossing = 10, kAllTheTime = 44100;
+    speakers->playMusic("tone.mp3", Playback::Loop);
+    EXPECT_LT(longestGap(), kZeroCrossing);
+
+    speakers->pauseMusic();
+    speakers->playEffect("tone.mp3", Playback::Loop);
+    EXPECT_LT(longestGap(), kZeroCrossing);
+
+    speakers->setEffectsVolume(std::numeric_limits<float>::min());
+    speakers->playEffect("tone.mp3", Playback::Loop);
+    EXPECT_EQ(longestGap(), kAllTheTime);
+}
+
+TEST_F(Sound, AnOldIdStopsNothingThatPlaysInItsPlaceAndALoopOutlastsAFlood)
+{
+    const EffectId old = speakers->playEffect("tone.mp3", Playback::Loop);
+    speakers->stopEffect(old);
+    EXPECT_EQ(Mix_Playing(kAnyChannel), 0);
+
+    const EffectId loop = speakers->playEffect("tone.mp3", Playback::Loop);
+    speakers->stopEffect(old);
+    std::vector<EffectId> flood;
+    while (flood.size() < 100)
+        flood.push_back(speakers->playEffect("tone.mp3", Playback::Once));
+    for (const EffectId id : flood)
+        speakers->stopEffect(id);
+    EXPECT_EQ(Mix_Playing(kAnyChannel), 1);
+
+    speakers->stopEffect(loop);
+    EXPECT_EQ(Mix_Playing(kAnyChannel), 0);
+}
+
+TEST_F(Sound, AMissingOrDamagedFileIsWarnedOfOnceAndTheOthersStillPlayEvenAfterTheEnd)
+{
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_NE(speakers->playEffect("damaged.mp3", Playback::Once), 0u);
+        speakers->playEffect("absent.mp3", Playback::Once);
+        speakers->playMusic("no music.mp3", Playback::Loop);
+        speakers->end();
+    }
+    EXPECT_THAT(warnings, ElementsAre(HasSubstr("damaged.mp3"), HasSubstr("absent.mp3"), HasSubstr("no music.mp3")));
+
+    speakers->playEffect("tone.mp3", Playback::Loop);
+    EXPECT_EQ(Mix_Playing(kAnyChannel), 1);
+}
+
+} // namespace
+} // namespace ombrevale::testing

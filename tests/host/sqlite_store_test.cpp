@@ -1,0 +1,254 @@
+#include "host/sqlite_store.h"
+
+#include "tests/host/support/scratch_folder.h"
+
+#include <gmock/gmock.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+namespace ombrevale::testing {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+
+/// Enough of them to spread a commit over several pages.
+constexpr int kKeys = 400;
+
+std::string keyOf(int number)
+{
+    return "a fairly long key, number " + std::to_string(number);
+}
+
+void writeAll(Store& store, std::int64_t value)
+{
+    for (int key = 0; key < kKeys; ++key)
+        store.write(keyOf(key), value);
+}
+
+void saveAll(const fs::path& folder, std::int64_t value)
+{
+    SqliteStore store(folder);
+    writeAll(store, value);
+    ASSERT_TRUE(store.flush());
+}
+
+/// What a new start finds under all the keys, 0 if they are absent. They must agree, and the file must be sound.
+std::int64_t savedIn(const fs::path& folder)
+{
+    const SqliteStore store(folder);
+    EXPECT_EQ(store.trouble(), "");
+    for (int key = 1; key < kKeys; ++key)
+        if (store.read(keyOf(key)) != store.read(keyOf(0)))
+            return -1;
+    return std::get<std::int64_t>(store.read(keyOf(0)).value_or(std::int64_t{0}));
+}
+
+void execute(const fs::path& file, const char* sql)
+{
+    sqlite3* database = nullptr;
+    sqlite3_open(file.c_str(), &database);
+    EXPECT_EQ(sqlite3_exec(database, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(database);
+}
+
+/// Comes between SQLite and the disk while it lives. Writes and removals for which `allows` says no find the disk full.
+class Saboteur {
+public:
+    explicit Saboteur(std::function<bool()> allows)
+    {
+        allows_ = std::move(allows);
+        for (const char* name : {"pwrite", "pwrite64"})
+            if (disk_->xGetSystemCall(disk_, name))
+                disk_->xSetSystemCall(disk_, name, reinterpret_cast<sqlite3_syscall_ptr>(write));
+        disk_->xSetSystemCall(disk_, "unlink", reinterpret_cast<sqlite3_syscall_ptr>(remove));
+    }
+
+    ~Saboteur() { disk_->xSetSystemCall(disk_, nullptr, nullptr); }
+
+private:
+    static int fail()
+    {
+        errno = ENOSPC;
+        return -1;
+    }
+
+    static ssize_t write(int file, const void* bytes, size_t count, off_t at)
+    {
+        return allows_() ? pwrite(file, bytes, count, at) : fail();
+    }
+
+    static int remove(const char* file) { return allows_() ? unlink(file) : fail(); }
+
+    static inline std::function<bool()> allows_;
+    sqlite3_vfs* disk_ = sqlite3_vfs_find(nullptr);
+};
+
+/// Permissions mean nothing to root, so root plays somebody else meanwhile.
+class OrdinaryUser {
+public:
+    OrdinaryUser() { EXPECT_TRUE(!wasRoot_ || seteuid(65534) == 0); }
+    ~OrdinaryUser() { EXPECT_TRUE(!wasRoot_ || seteuid(0) == 0); }
+
+private:
+    bool wasRoot_ = geteuid() == 0;
+};
+
+class ProgressFile : public ::testing::Test {
+protected:
+    ProgressFile() { fs::permissions(scratch.path(), fs::perms::all); }
+
+    ScratchFolder scratch;
+    fs::path folder = scratch / "data/ombrevale";
+    fs::path file = folder / "progress.db";
+};
+
+TEST_F(ProgressFile, KeepsWhatWasFlushedAndNothingElse)
+{
+    {
+        SqliteStore store(folder);
+        EXPECT_EQ(store.trouble(), "");
+        store.write("stage", std::int64_t{7});
+        store.write("ratio", 1.0);
+        ASSERT_TRUE(store.flush());
+        store.write("stage", std::int64_t{8});
+        EXPECT_EQ(store.read("stage"), Store::Value(std::int64_t{8}));
+    }
+    const SqliteStore store(folder);
+    EXPECT_EQ(store.read("stage"), Store::Value(std::int64_t{7}));
+    EXPECT_EQ(store.read("ratio"), Store::Value(1.0));
+    EXPECT_EQ(store.read("other"), std::nullopt);
+}
+
+TEST_F(ProgressFile, WhicheverWriteFailsOrIsTheLastBeforeAKillACommitIsWholeOrAbsent)
+{
+    for (const std::int64_t before : {0, 1}) {
+        int firstFailure = 1;
+        for (;; ++firstFailure) {
+            SCOPED_TRACE(::testing::Message() << "over " << before << ", from write " << firstFailure);
+            const ScratchFolder live, killed, failed;
+            if (before != 0)
+                saveAll(live.path(), before);
+            std::optional<SqliteStore> store(live.path());
+            writeAll(*store, 2);
+
+            int writes = 0;
+            bool flushed = false;
+            {
+                const Saboteur saboteur([&] {
+                    if (++writes == firstFailure)
+                        fs::copy(live.path(), killed.path());
+                    return writes < firstFailure;
+                });
+                flushed = store->flush();
+            }
+            if (writes < firstFailure)
+                break;
+            EXPECT_FALSE(flushed);
+            fs::copy(live.path(), failed.path());
+            EXPECT_EQ(savedIn(killed.path()), before);
+            EXPECT_EQ(savedIn(failed.path()), before);
+
+            EXPECT_TRUE(store->flush());
+            store.reset();
+            EXPECT_EQ(savedIn(live.path()), 2);
+        }
+        EXPECT_GT(firstFailure, 5) << "the saboteur has not seen the writes";
+    }
+}
+
+TEST_F(ProgressFile, DamagedOnesAreEachKeptUnderAnotherNameAndAFreshGameIsSaved)
+{
+    saveAll(folder, 1);
+    const std::string sound = readFile(file);
+    const std::string damaged[] = {
+        "",
+        "not a database at all, though long enough to be taken for the start of one",
+        sound.substr(0, 50),
+        sound.substr(0, sound.size() / 2),
+        sound.substr(0, sound.size() - 1000),
+        std::string(sound).replace(3 * 4096, 4096, 4096, '\x5a'),
+    };
+
+    for (int number = 1; const std::string& content : damaged) {
+        const std::string keptName = "progress-damaged-" + std::to_string(number++) + ".db";
+        SCOPED_TRACE(keptName);
+        writeFile(file, content);
+        {
+            SqliteStore store(folder);
+            EXPECT_THAT(store.trouble(), HasSubstr(keptName));
+            EXPECT_EQ(store.read(keyOf(0)), std::nullopt);
+            writeAll(store, 2);
+            EXPECT_TRUE(store.flush());
+        }
+        EXPECT_TRUE(fs::exists(folder / keptName) && readFile(folder / keptName) == content);
+        EXPECT_EQ(savedIn(folder), 2);
+    }
+}
+
+TEST_F(ProgressFile, ValuesThatAreNoNumbersReadAsAbsent)
+{
+    saveAll(folder, 1);
+    execute(file, "INSERT INTO progress VALUES ('text', '12'), ('blob', x'01'), ('null', NULL), (NULL, 3)");
+
+    const SqliteStore store(folder);
+    EXPECT_EQ(store.trouble(), "");
+    for (const char* key : {"text", "blob", "null"})
+        EXPECT_EQ(store.read(key), std::nullopt) << key;
+    EXPECT_EQ(store.read(keyOf(0)), Store::Value(std::int64_t{1}));
+}
+
+TEST_F(ProgressFile, ReadOnlyItIsStillReadAndWhatIsPendingIsSavedOnceItCanBeWritten)
+{
+    const OrdinaryUser user;
+    for (const fs::path& locked : {file, folder}) {
+        SCOPED_TRACE(locked);
+        saveAll(folder, 1);
+        fs::permissions(locked, fs::perms::owner_write, fs::perm_options::remove);
+        {
+            SqliteStore store(folder);
+            EXPECT_EQ(store.read(keyOf(0)), Store::Value(std::int64_t{1}));
+            writeAll(store, 2);
+            EXPECT_FALSE(store.flush());
+            fs::permissions(locked, fs::perms::owner_write, fs::perm_options::add);
+            EXPECT_TRUE(store.flush());
+        }
+        EXPECT_EQ(savedIn(folder), 2);
+    }
+}
+
+TEST_F(ProgressFile, OneThatCouldNotBeReadIsNeverMixedWithTheFreshGame)
+{
+    const OrdinaryUser user;
+    saveAll(folder, 1);
+    fs::permissions(file, fs::perms::none);
+    {
+        SqliteStore store(folder);
+        EXPECT_THAT(store.trouble(), HasSubstr("cannot be read"));
+        fs::permissions(file, fs::perms::owner_all);
+        store.write(keyOf(0), std::int64_t{2});
+        EXPECT_FALSE(store.flush());
+    }
+    EXPECT_EQ(savedIn(folder), 1);
+}
+
+TEST_F(ProgressFile, AFolderThatCannotBeMadeOrIsTakenAwayIsMadeByALaterFlush)
+{
+    writeFile(scratch / "data", "a file in the folder's way");
+    {
+        SqliteStore store(folder);
+        writeAll(store, 1);
+        EXPECT_FALSE(store.flush());
+        fs::remove(scratch / "data");
+        EXPECT_TRUE(store.flush());
+
+        fs::remove_all(folder);
+        writeAll(store, 2);
+        EXPECT_TRUE(store.flush());
+        EXPECT_THROW(SqliteStore{folder}, std::runtime_error) << "the new folder is not locked";
+    }
+    EXPECT_EQ(savedIn(folder), 2);
+}
+
+} // namespace
+} // namespace ombrevale::testing
