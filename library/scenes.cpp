@@ -6,7 +6,11 @@
 #include "tasks/electrical/wall_switchboard.h"
 #include "tasks/furniture/aquarium_table.h"
 #include "tasks/furniture/carpet.h"
+#include "tasks/walls/ceiling_fan.h"
+#include "tasks/walls/chandelier.h"
+#include "tasks/walls/clock.h"
 #include "tasks/walls/telephone.h"
+#include "tasks/walls/wall_frame.h"
 
 namespace ombrevale {
 
@@ -23,6 +27,14 @@ ScenePtr sceneFor(int sceneIndex)
         return LVR_CarpetClean::createScene();
     case 12:
         return LVR_TelephoneRepair::createScene();
+    case 13:
+        return LVR_FanClean::createScene();
+    case 14:
+        return LVR_JummarRepair::createScene();
+    case 17:
+        return LVR_FrameRepair::createScene();
+    case 18:
+        return LVR_ClockRepair::createScene();
     case kTitleScene:
         return MainScreen::createScene();
     default:

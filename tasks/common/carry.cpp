@@ -34,6 +34,8 @@ void Carry::onPress(Vec2 finger)
         savedPosition = part(i).position();
         savedZ_ = part(i).z();
         part(i).setZ(handling_.carryZ.value_or(savedZ_));
+        if (handling_.jumpsToHand)
+            part(i).setPosition(finger + handling_.holdOffset);
         taken(i);
         notify(handling_.onTake, i);
         return;

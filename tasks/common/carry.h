@@ -14,6 +14,8 @@ struct Handling {
     Rect reach = kUsualReach;
     /// A small part is also taken by a press nearer than this to its position.
     float grabRadius = 0;
+    /// Otherwise it lies still until the finger first moves.
+    bool jumpsToHand = false;
     /// Its z while it is carried.
     std::optional<int> carryZ = {};
     void (*takeSound)() = TapItem;
@@ -40,6 +42,7 @@ protected:
 
     [[nodiscard]] int count() const { return static_cast<int>(parts_.size()); }
     [[nodiscard]] Sprite& part(int index) const { return *parts_[index]; }
+    [[nodiscard]] bool isHeld(int index) const { return pickedPart == index; }
     void offerAll();
 
     [[nodiscard]] virtual bool isUnder(int index, Vec2 finger) const;

@@ -45,7 +45,7 @@ Fall tumblingFall()
 }
 
 Disposal::Disposal(Sprites oldParts, ThrowStyle style)
-    : Carry(std::move(oldParts), liftedOverTheBin(style.handling)), style_(std::move(style))
+    : Carry(std::move(oldParts), liftedOverTheBin(style.handling)), style_(std::move(style)), homes_(count())
 {
     style_.ringOffsets.resize(count());
 }
@@ -65,7 +65,7 @@ void Disposal::begin()
     }
     bin_->DustbinEnter([this, first] {
         offer(0, first);
-        hints().oneWayHandIndication(part(0).position(), bin_->dustbinPos + kAboveFinger);
+        hints().oneWayHandIndication(part(0).position(), bin_->dustbinPos + style_.handOffset);
     });
 }
 
@@ -73,20 +73,24 @@ void Disposal::offer(int from, int to)
 {
     for (int i = from; i < to; ++i) {
         part(i).set(State::Available);
-        showRing(i);
+        homes_[i] = part(i).position();
+        if (style_.hint == ThrowStyle::Hint::Rings)
+            showRing(i);
     }
 }
 
 void Disposal::showRing(int index) const
 {
-    if (style_.hint == ThrowStyle::Hint::Rings)
-        hints().showRoundIndication(index, part(index).position() + style_.ringOffsets[index]);
+    hints().showRoundIndication(index, homes_[index] + style_.ringOffsets[index]);
 }
 
 void Disposal::taken(int index)
 {
     hints().HideHandIndication();
-    hints().hintRings[index]->hide();
+    if (style_.hint == ThrowStyle::Hint::HandThenRings)
+        hints().hideRoundIndication();
+    else
+        hints().hintRings[index]->hide();
     hints().showArrowIndication(bin_->dustbinPos + Vec2{0, 150});
 }
 
@@ -99,9 +103,15 @@ void Disposal::delivered(int index)
 {
     hints().HideArrowIndication();
     Sprite& thrown = part(index);
-    thrown.setZ(Dustbin::kInsideZ);
     thrown.setPosition(hints().hintArrow.position() + style_.fall.from);
-    thrown.run(sequence(style_.fall.motion, fadeOut(0), call([this] { countThrow(); })));
+    const auto drop = [this, &thrown] {
+        thrown.setZ(Dustbin::kInsideZ);
+        thrown.run(sequence(style_.fall.motion, fadeOut(0), call([this] { countThrow(); })));
+    };
+    if (style_.fall.windUp)
+        thrown.run(sequence(*style_.fall.windUp, call(drop)));
+    else
+        drop();
 }
 
 void Disposal::countThrow()
@@ -112,6 +122,10 @@ void Disposal::countThrow()
         appritiation();
     if (style_.firstAlone && countToolDone == 1)
         offer(1, count());
+    if (style_.hint == ThrowStyle::Hint::HandThenRings)
+        for (int i = 0; i < count(); ++i)
+            if (part(i).is(State::Available) && !isHeld(i))
+                showRing(i);
     notify(style_.onThrown, countToolDone);
     if (last)
         board().after(style_.lingers, [this] { bin_->leave([this] { finish(); }); });
@@ -124,7 +138,8 @@ void Disposal::released(int)
 
 void Disposal::returned(int index)
 {
-    showRing(index);
+    if (style_.hint == ThrowStyle::Hint::Rings)
+        showRing(index);
 }
 
 StagePtr throwAway(Sprites oldParts, ThrowStyle style)

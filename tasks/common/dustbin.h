@@ -27,6 +27,8 @@ private:
 struct Fall {
     Vec2 from;
     Action motion;
+    /// What it does first, still in front of the bin.
+    std::optional<Action> windUp = {};
 };
 
 /// Spins, and shrinks to nothing on its way down.
@@ -36,8 +38,9 @@ struct Fall {
 
 struct ThrowStyle {
     enum class Hint {
-        Hand,  ///< The parts are offered once the bin is there, and a hand shows the way until one is taken.
-        Rings, ///< They are offered at once, each with a ring while it lies in its place.
+        Hand,          ///< The parts are offered once the bin is there, and a hand shows the way until one is taken.
+        Rings,         ///< They are offered at once, each with a ring while it lies in its place.
+        HandThenRings, ///< Begins like `Hand`. Each throw rings the parts that are left, until one is taken.
     };
 
     /// The finger itself, not the part above it, must come to the arrow.
@@ -45,6 +48,8 @@ struct ThrowStyle {
 
     Handling handling = {.reach = kAtFinger};
     Hint hint = Hint::Hand;
+    /// Where the hand ends, from the bin.
+    Vec2 handOffset = kAboveFinger;
     /// By part, for those that have one.
     std::vector<Vec2> ringOffsets = {};
     /// The others are offered only when the first part is in.
@@ -80,6 +85,7 @@ private:
 
     ThrowStyle style_;
     std::optional<Dustbin> bin_;
+    std::vector<Vec2> homes_; ///< Where the parts lay when they were offered.
     int countToolDone = 0;
 };
 

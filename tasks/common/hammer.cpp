@@ -11,12 +11,13 @@ constexpr Vec2 kSparksFromDent{0, -5};
 
 class Hammer : public Job {
 public:
-    Hammer(std::vector<Dent> dents, HammerStyle style) : bent_(std::move(dents)), style_(style) {}
+    Hammer(std::vector<Dent> dents, HammerStyle style) : bent_(std::move(dents)), style_(std::move(style)) {}
 
     void onTake() override
     {
         for (int i = 0; i < offered(); ++i)
             hints().showRoundIndication(i, bent_[i].point);
+        notify(style_.onTake);
     }
 
     void onMove() override
@@ -79,7 +80,7 @@ private:
 
 JobPtr hammer(std::vector<Dent> dents, HammerStyle style)
 {
-    return std::make_unique<Hammer>(std::move(dents), style);
+    return std::make_unique<Hammer>(std::move(dents), std::move(style));
 }
 
 } // namespace ombrevale

@@ -20,6 +20,7 @@ struct HammerStyle {
     bool sparks = true;
     /// How far the hammer rises after each blow, to follow what it straightens.
     float lift = 0;
+    Callback onTake = {};
 };
 
 /// The job of a hammer. Brought to a dent it strikes by itself, and goes back to the panel for the next one.

@@ -1,0 +1,68 @@
+#include "tests/support/playthrough.h"
+
+#include <gtest/gtest.h>
+
+namespace ombrevale::testing {
+namespace {
+
+constexpr std::string_view kBody = "LVR_PopFan.png";
+constexpr std::string_view kNewBlade = "LVR_PopFan_PnlWing";
+
+void throwBlade(Player& player, std::string_view blade)
+{
+    player.take(blade);
+    player.bringToArrow(kAtTheFinger);
+}
+
+void playUpToTheNewBlades(Player& player)
+{
+    throwBlade(player, "LVR_PopFan_DamageWing_1");
+    throwBlade(player, "LVR_PopFan_DamageWing_0");
+    player.spray();
+    player.towel();
+}
+
+void play(Player& player)
+{
+    playUpToTheNewBlades(player);
+    for (int blade = 0; blade < 3; ++blade)
+        player.useOnRing(kNewBlade);
+}
+
+const Listed
+    kListed({.name = "CeilingFan", .task = 13, .scene = "LVR_FanClean", .stores = {"ToolDoneValue_13"}, .play = play});
+
+TEST(CeilingFan, HangsAskewUntilBothBladesAreInTheBin)
+{
+    Game game;
+    Player player(game);
+    openTask(game, 13);
+    const Vec2 askew = player.where(kBody);
+    throwBlade(player, "LVR_PopFan_DamageWing_0");
+    game.wait(2);
+    EXPECT_EQ(player.where(kBody), askew);
+    throwBlade(player, "LVR_PopFan_DamageWing_1");
+    game.wait(2);
+    EXPECT_GT(player.where(kBody).x, askew.x + 25);
+}
+
+TEST(CeilingFan, RingsMarkTheOpenPlacesOnAPhoneAndGoWithThemWhenTheBladeIsDropped)
+{
+    Game game({.view = kTallPhone});
+    Player player(game);
+    openTask(game, 13);
+    playUpToTheNewBlades(player);
+    player.useOnRing(kNewBlade);
+
+    player.take(kNewBlade);
+    ASSERT_EQ(player.rings().size(), 2u);
+    EXPECT_LT(distance(player.rings()[0], player.where("LVR_PopFan_Wing_1")), 0.1f);
+    EXPECT_LT(distance(player.rings()[1], player.where("LVR_PopFan_Wing_2")), 0.1f);
+    player.lift();
+    game.wait(1);
+    EXPECT_TRUE(player.rings().empty());
+    EXPECT_EQ(player.all("LVR_PopFan_Wing").size(), 1u);
+}
+
+} // namespace
+} // namespace ombrevale::testing
