@@ -1,0 +1,91 @@
+#include "tests/host/support/real_game.h"
+
+#include <gmock/gmock.h>
+
+#include <thread>
+
+namespace ombrevale::testing {
+namespace {
+
+constexpr Vec2 kPlay{384, 426};
+constexpr Vec2 kGear{60, 100};
+constexpr Vec2 kSound{155, 100};
+constexpr Vec2 kShare{345, 100};
+constexpr Vec2 kStay{264, 330};
+constexpr Vec2 kLeave{504, 330};
+
+/// The title screen of the real program, which plays its sound into a file.
+class TitleInAWindow : public ::testing::Test {
+protected:
+    void SetUp() override { game.waitForLog("scene: MainScreen"); }
+
+    /// Listens for about a second, and judges by the second half.
+    [[nodiscard]] bool isSilent() const
+    {
+        constexpr std::size_t kHalfASecond = 44100 * 4 / 2;
+        const std::size_t end = std::filesystem::file_size(recording) + 2 * kHalfASecond;
+        waitUntil([&] { return std::filesystem::file_size(recording) >= end; }, "more sound");
+        return readFile(recording).find_first_not_of('\0', end - kHalfASecond) >= end;
+    }
+
+    void clickUntil(Vec2 point, const std::function<bool()>& condition, std::string_view what)
+    {
+        waitUntil(
+            [&] {
+                game.click(point);
+                return condition();
+            },
+            what);
+    }
+
+    void askToLeave()
+    {
+        game.repeatUntilLog([&] { game.escape(); }, "dialog: Leaving already?");
+    }
+
+    VirtualDisplay display;
+    ScratchFolder data;
+    const std::filesystem::path recording = data / "sound.raw";
+    RealGame game{display, data.path(), {}, {"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + recording.string()}};
+};
+
+TEST_F(TitleInAWindow, EscapeAsksAndLeaveEndsTheProgram)
+{
+    askToLeave();
+    game.click(kLeave);
+    EXPECT_EQ(game.exitStatus(), 0);
+}
+
+TEST_F(TitleInAWindow, StayGoesBackToTheTitleWherePlayStillWorks)
+{
+    askToLeave();
+    game.click(kStay);
+    game.repeatUntilLog([&] { game.click(kPlay); }, "scene: LoadingScreen");
+}
+
+TEST_F(TitleInAWindow, ShareSavesAnUprightPictureAndTheSoundButtonSilencesEverything)
+{
+    const auto openTheRowAndShare = [&] {
+        game.click(kGear);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        game.click(kShare);
+    };
+    game.repeatUntilLog(openTheRowAndShare, "dialog: Picture saved");
+    game.escape();
+
+    const Surface picture = loadBitmap(data / "imageNameToSave.png");
+    ASSERT_TRUE(picture);
+    ASSERT_EQ(std::pair(picture->w, picture->h), std::pair(768, 1024));
+    const Color wallpaper = colorAt(*picture, 700, 60), floor = colorAt(*picture, 700, 990);
+    EXPECT_GT(wallpaper.green, wallpaper.red);
+    EXPECT_GT(floor.red, floor.green);
+
+    EXPECT_FALSE(isSilent());
+    clickUntil(
+        kSound, [&] { return isSilent(); }, "silence");
+    clickUntil(
+        kSound, [&] { return !isSilent(); }, "the music to come back");
+}
+
+} // namespace
+} // namespace ombrevale::testing
