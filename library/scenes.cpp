@@ -2,7 +2,10 @@
 
 #include "shell/router.h"
 #include "shell/title_screen.h"
+#include "tasks/electrical/remote_control.h"
+#include "tasks/electrical/speaker.h"
 #include "tasks/electrical/television.h"
+#include "tasks/electrical/television_switchboard.h"
 #include "tasks/electrical/wall_switchboard.h"
 #include "tasks/furniture/aquarium_table.h"
 #include "tasks/furniture/carpet.h"
@@ -19,6 +22,12 @@ ScenePtr sceneFor(int sceneIndex)
     switch (sceneIndex) {
     case 0:
         return LVR_TVRepairing::createScene();
+    case 1:
+        return LVR_SpeakerRepair::createScene();
+    case 2:
+        return LVR_RemoteRepair::createScene();
+    case 3:
+        return LVR_SwitchBoardRepair::createScene();
     case 4:
         return LVR_BigSwitchBordRepair::createScene();
     case 6:
