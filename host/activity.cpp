@@ -24,9 +24,10 @@ Activity::Activity(std::filesystem::path dataFolder, bool online) : dataFolder_(
         offer(name, [this] { askToExit(); });
 
     offer("rateUs", [this] {
-        openPage("Thank you!", kRateAddress, "This edition has no page to rate it on. We are glad that you like it!");
+        openPage("Thank you!", kRateAddress, "This edition has no page to rate it on.\nWe are glad that you like it!");
     });
-    offer("moreApps", [this] { openPage("More games", kMoreAppsAddress, "This edition has no page of other games."); });
+    offer("moreApps",
+          [this] { openPage("More games", kMoreAppsAddress, "This edition has no page\nof other games."); });
     for (const char* name : {"shareImage", "saveToGallery"})
         offerWithText(name, [this](std::string_view file) {
             showMessageBox("Picture saved", fmt::format("You will find it at\n{}", (dataFolder_ / file).string()));

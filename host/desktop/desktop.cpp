@@ -20,7 +20,7 @@ using Clock = std::chrono::steady_clock;
 constexpr unsigned kDecoders = 3;
 
 /// A signal may go to any thread, and then does not wake the one that waits for events.
-constexpr int kLongestSleepMilliseconds = 250;
+constexpr int kLongestSleepMilliseconds = 500;
 
 constexpr std::chrono::milliseconds kSlowFrame{50};
 

@@ -15,6 +15,7 @@ namespace {
 /// leave a click in a loop.
 constexpr int kSampleRate = 44100;
 constexpr int kBufferFrames = 1024;
+constexpr int kAllChannels = -1;
 
 /// A longer file is music, and is not decoded ahead.
 constexpr std::uintmax_t kLongestEffectBytes = 500'000;
@@ -29,20 +30,15 @@ int levelOf(float volume)
     return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
 
-bool openDevice()
-{
-    const MutedStderr muted;
-    return Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr, 0) == 0;
-}
-
 } // namespace
 
 Speakers::Speakers(std::filesystem::path folder, Warn warn) : folder_(std::move(folder)), warn_(std::move(warn))
 {
-    if (!audio_.running() || !openDevice())
+    if (audio_.running())
+        openDevice();
+    if (!open_)
         throw std::runtime_error(SDL_GetError());
-    Mix_Init(MIX_INIT_MP3);
-    Mix_AllocateChannels(kChannels);
+    applySettings();
 
     std::error_code unreadable;
     for (const auto& file : std::filesystem::directory_iterator(folder_, unreadable))
@@ -52,54 +48,121 @@ Speakers::Speakers(std::filesystem::path folder, Warn warn) : folder_(std::move(
 
 Speakers::~Speakers()
 {
-    decoder_.reset();
     Speakers::end();
-    Mix_CloseAudio();
+    if (open_)
+        closeDevice();
     Mix_Quit();
 }
 
 void Speakers::playMusic(std::string_view name, Playback playback)
 {
-    music_.reset(Mix_LoadMUS((folder_ / name).c_str()));
-    if (!music_ || Mix_PlayMusic(music_.get(), loopsFor(playback)) != 0)
-        warnOf(name);
-}
-
-void Speakers::setMusicVolume(float volume)
-{
-    Mix_VolumeMusic(levelOf(volume));
+    tune_ = {std::string(name), playback};
+    if (open_)
+        startTune();
 }
 
 EffectId Speakers::playEffect(std::string_view name, Playback playback)
 {
     ++lastId_;
+    if (!open_)
+        return lastId_;
     if (Mix_Chunk* sound = effect(name).get().get()) {
         const int channel = freeChannel();
         Mix_PlayChannel(channel, sound, loopsFor(playback));
-        channels_[channel] = {lastId_, playback};
+        channels_[channel] = {lastId_, playback == Playback::Loop ? sound : nullptr};
     } else {
         warnOf(name);
     }
     return lastId_;
 }
 
-void Speakers::setEffectsVolume(float volume)
-{
-    Mix_Volume(kAllChannels, levelOf(volume));
-}
-
 void Speakers::stopEffect(EffectId id)
 {
     for (int channel = 0; channel < kChannels; ++channel)
         if (channels_[channel].id == id)
-            Mix_HaltChannel(channel);
+            stopChannel(channel);
+}
+
+void Speakers::stopAllEffects()
+{
+    for (int channel = 0; channel < kChannels; ++channel)
+        stopChannel(channel);
 }
 
 void Speakers::end()
 {
-    Mix_HaltChannel(kAllChannels);
+    Speakers::stopAllEffects();
+    tune_.reset();
     music_.reset();
+    finishDecoding();
     effects_.clear();
+}
+
+void Speakers::applySettings()
+{
+    const bool needed = !musicPaused_ || !effectsPaused_;
+    if (needed != open_)
+        needed ? openDevice() : closeDevice();
+    if (!open_)
+        return;
+    Mix_VolumeMusic(levelOf(musicVolume_));
+    Mix_Volume(kAllChannels, levelOf(effectsVolume_));
+    musicPaused_ ? Mix_PauseMusic() : Mix_ResumeMusic();
+    effectsPaused_ ? Mix_Pause(kAllChannels) : Mix_Resume(kAllChannels);
+}
+
+void Speakers::openDevice()
+{
+    {
+        const MutedStderr muted;
+        open_ = Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr, 0) == 0;
+    }
+    if (!open_)
+        return;
+    Mix_Init(MIX_INIT_MP3);
+    Mix_AllocateChannels(kChannels);
+
+    // Silent until the settings are applied.
+    Mix_VolumeMusic(0);
+    Mix_Volume(kAllChannels, 0);
+    if (tune_)
+        startTune();
+    for (int channel = 0; channel < kChannels; ++channel)
+        if (Mix_Chunk* loop = channels_[channel].loop)
+            Mix_PlayChannel(channel, loop, loopsFor(Playback::Loop));
+}
+
+void Speakers::closeDevice()
+{
+    if (music_ && Mix_PlayingMusic())
+        tune_->position = std::max(0.0, Mix_GetMusicPosition(music_.get()));
+    else
+        tune_.reset();
+    music_.reset();
+    finishDecoding();
+    Mix_CloseAudio();
+    open_ = false;
+}
+
+/// The decoder works through the device, which must not be closed under it.
+void Speakers::finishDecoding()
+{
+    for (const auto& [name, effect] : effects_)
+        static_cast<void>(effect.get());
+}
+
+void Speakers::startTune()
+{
+    music_.reset(Mix_LoadMUS((folder_ / tune_->name).c_str()));
+    if (!music_ || Mix_FadeInMusicPos(music_.get(), loopsFor(tune_->playback), 0, tune_->position) != 0)
+        warnOf(tune_->name);
+}
+
+void Speakers::stopChannel(int channel)
+{
+    if (open_)
+        Mix_HaltChannel(channel);
+    channels_[channel] = {};
 }
 
 const Speakers::Effect& Speakers::effect(std::string_view name)
@@ -107,7 +170,7 @@ const Speakers::Effect& Speakers::effect(std::string_view name)
     if (const auto known = effects_.find(name); known != effects_.end())
         return known->second;
     const auto decode = [file = folder_ / name] { return Handle<Mix_Chunk, Mix_FreeChunk>(Mix_LoadWAV(file.c_str())); };
-    return effects_.emplace(name, decoder_->prefetch(decode)).first->second;
+    return effects_.emplace(name, decoder_.prefetch(decode)).first->second;
 }
 
 /// With all of them busy, the oldest effect that is no loop gives way.
@@ -115,7 +178,7 @@ int Speakers::freeChannel() const
 {
     if (const int idle = Mix_GroupAvailable(kAllChannels); idle >= 0)
         return idle;
-    const auto worth = [](const Playing& playing) { return std::pair(playing.playback == Playback::Loop, playing.id); };
+    const auto worth = [](const Playing& playing) { return std::pair(playing.loop != nullptr, playing.id); };
     return static_cast<int>(std::ranges::min_element(channels_, {}, worth) - channels_.begin());
 }
 

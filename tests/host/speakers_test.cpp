@@ -65,6 +65,25 @@ TEST_F(Sound, MusicAndEffectsLoopWithoutAGapAndFallSilentWhenTold)
     EXPECT_EQ(longestGap(), kAllTheTime);
 }
 
+TEST_F(Sound, WithEverythingPausedTheDeviceIsGivenUpAndWhatStillLoopsComesBack)
+{
+    speakers->playMusic("tone.mp3", Playback::Loop);
+    speakers->playEffect("tone.mp3", Playback::Loop);
+    const EffectId stoppedMeanwhile = speakers->playEffect("tone.mp3", Playback::Loop);
+    speakers->pauseMusic();
+    speakers->pauseAllEffects();
+    EXPECT_EQ(Mix_QuerySpec(nullptr, nullptr, nullptr), 0);
+    speakers->stopEffect(stoppedMeanwhile);
+    speakers->setMusicVolume(0.5f);
+
+    speakers->resumeMusic();
+    speakers->resumeAllEffects();
+    EXPECT_TRUE(Mix_PlayingMusic() && !Mix_PausedMusic());
+    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 2);
+    EXPECT_EQ(Mix_Playing(kAnyChannel), 1);
+    EXPECT_EQ(Mix_Paused(kAnyChannel), 0);
+}
+
 TEST_F(Sound, AnOldIdStopsNothingThatPlaysInItsPlaceAndALoopOutlastsAFlood)
 {
     const EffectId old = speakers->playEffect("tone.mp3", Playback::Loop);
