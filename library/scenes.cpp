@@ -7,8 +7,11 @@
 #include "tasks/electrical/television.h"
 #include "tasks/electrical/television_switchboard.h"
 #include "tasks/electrical/wall_switchboard.h"
+#include "tasks/furniture/aquarium/aquarium.h"
 #include "tasks/furniture/aquarium_table.h"
 #include "tasks/furniture/carpet.h"
+#include "tasks/furniture/chair.h"
+#include "tasks/furniture/sofa.h"
 #include "tasks/walls/ceiling_fan.h"
 #include "tasks/walls/chandelier.h"
 #include "tasks/walls/clock.h"
@@ -32,8 +35,14 @@ ScenePtr sceneFor(int sceneIndex)
         return LVR_BigSwitchBordRepair::createScene();
     case 6:
         return LVR_AquaTableRepair::createScene();
+    case 7:
+        return LVR_AquariamClean::createScene();
     case 8:
         return LVR_CarpetClean::createScene();
+    case 9:
+        return LVR_SofaRepair::createScene();
+    case 11:
+        return LVR_ChairRepair::createScene();
     case 12:
         return LVR_TelephoneRepair::createScene();
     case 13:

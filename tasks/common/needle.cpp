@@ -109,6 +109,23 @@ private:
 
 } // namespace
 
+std::vector<Seam> placeTears(Node& cloth, std::span<const Tear> table)
+{
+    std::vector<Seam> seams;
+    for (const Tear& tear : table) {
+        Sprite& crack = place(cloth, {tear.pictures.open, tear.position, {.flipX = tear.mirrored}});
+        Sprite& stitch = place(crack, {tear.pictures.tacked, crack.centre(), {.flipX = tear.mirrored, .opacity = 0}});
+        seams.push_back({&stitch, tear.pictures.sewn, tear.path, &crack});
+    }
+    return seams;
+}
+
+void fadeStitches(std::span<const Seam> seams)
+{
+    for (const Seam& seam : seams)
+        seam.stitch->run(fadeOut(0.5f));
+}
+
 JobPtr sew(std::vector<Seam> seams, SewStyle style)
 {
     return std::make_unique<Needle>(std::move(seams), style);

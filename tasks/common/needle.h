@@ -23,6 +23,25 @@ struct Seam {
     Sprite* crack = nullptr;
 };
 
+struct TearPictures {
+    std::string_view open;
+    std::string_view tacked; ///< The loose thread, which lies over the open tear.
+    std::string_view sewn;
+};
+
+/// A row of a layout table.
+struct Tear {
+    TearPictures pictures;
+    Vec2 position;
+    StitchPath path; ///< In the needle's space, whatever the tear lies on.
+    bool mirrored = false;
+};
+
+[[nodiscard]] std::vector<Seam> placeTears(Node& cloth, std::span<const Tear> table);
+
+/// Leaves the cloth as good as new.
+void fadeStitches(std::span<const Seam> seams);
+
 struct SewStyle {
     Aim aim = Aim::Picture;
     /// Otherwise it is carried at the angle at which it was last parked.

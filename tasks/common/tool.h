@@ -18,6 +18,7 @@ inline constexpr Rect kWideReach{0, 80, 50, 50};
 struct Tool {
     enum class Entry {
         Waiting,   ///< Slides in from the right, half transparent, and can be taken once it is there.
+        Arriving,  ///< The same, but opaque.
         FromLeft,  ///< Slides in, and can be taken on the way.
         FromRight, ///< Likewise.
         PopUp,     ///< Grows in its slot.
@@ -52,6 +53,7 @@ struct Tool {
     }
 
     [[nodiscard]] constexpr Tool waitingAt(Vec2 at) const { return entering(Entry::Waiting, at); }
+    [[nodiscard]] constexpr Tool arrivingAt(Vec2 at) const { return entering(Entry::Arriving, at); }
     [[nodiscard]] constexpr Tool fromLeft(Vec2 to) const { return entering(Entry::FromLeft, to); }
     [[nodiscard]] constexpr Tool fromRight(Vec2 to) const { return entering(Entry::FromRight, to); }
     [[nodiscard]] constexpr Tool poppingUpAt(Vec2 at) const { return entering(Entry::PopUp, at); }
@@ -68,6 +70,12 @@ private:
 [[nodiscard]] constexpr Tool newPart(std::string_view item, std::string_view picture)
 {
     return {item, picture};
+}
+
+/// An item that is not carried: its job lets go of it as soon as it is taken.
+[[nodiscard]] constexpr Tool tappedItem(std::string_view item)
+{
+    return {item, {}};
 }
 
 /// Long tools are held by their bottom right corner.

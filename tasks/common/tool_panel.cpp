@@ -41,8 +41,8 @@ void ToolPanel::ToolEnter()
         item_->setScale(setup_.itemScale);
         item_->run(moveTo(kSlide, setup_.slot));
     }
-    if (setup_.entry == Tool::Entry::Waiting) {
-        item_->set(State::Waiting);
+    if (setup_.entry == Tool::Entry::Waiting || setup_.entry == Tool::Entry::Arriving) {
+        item_->set(setup_.entry == Tool::Entry::Waiting ? State::Waiting : State::Busy);
         item_->after(kSlide, [this] { item_->set(State::Available); });
     }
     job_->onEnter();
