@@ -49,6 +49,7 @@ constexpr Tear kTears[] = {
 
 /// The broken legs slip back under the sofa when it has this z. New legs are carried in front of it all the same.
 constexpr int kOverTheLegsZ = 1;
+/// The second leg, counted from the sponge at 0. It is the current tool from the moment the first leg is on.
 constexpr int kLastTool = 3;
 
 Tool inThePanel(const Tool& tool, Rect reach, float y = 140.47f)
