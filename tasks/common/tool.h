@@ -36,9 +36,13 @@ struct Tool {
     float scale = 1;
     int z = 0;
     bool bubbles = false;
+    /// It grows from nothing when it is taken.
+    bool growsInHand = false;
 
     Vec2 slot = {};
     Entry entry = Entry::Waiting;
+    /// Where the item slides in from, if not from off the screen.
+    std::optional<Vec2> entersFrom = {};
     float itemScale = 1;
     float itemRotation = 0;
     /// The item is a supply, and does not leave the panel while one of it is carried.

@@ -37,7 +37,8 @@ void ToolPanel::ToolEnter()
         item_->run(scaleTo(kSlide, setup_.itemScale, Ease::BackOut));
     } else {
         playSound(kToolEndSound);
-        item_->setPosition(setup_.slot + (setup_.entry == Tool::Entry::FromLeft ? -kOffStage : kOffStage));
+        const Vec2 side = setup_.entry == Tool::Entry::FromLeft ? -kOffStage : kOffStage;
+        item_->setPosition(setup_.entersFrom.value_or(setup_.slot + side));
         item_->setScale(setup_.itemScale);
         item_->run(moveTo(kSlide, setup_.slot));
     }
@@ -58,7 +59,9 @@ void ToolPanel::onPress(Vec2 finger)
     held_ = true;
     finger_ = finger;
     item_->setVisible(setup_.itemStays);
-    tool_->setScale(setup_.scale);
+    tool_->setScale(setup_.growsInHand ? 0 : setup_.scale);
+    if (setup_.growsInHand)
+        tool_->run(scaleTo(kSlide, setup_.scale));
     tool_->setPosition(finger + setup_.takeOffset.value_or(setup_.holdOffset));
     job_->onTake();
 }
