@@ -1,5 +1,6 @@
 #include "library/scenes.h"
 
+#include "hub/hub_scene.h"
 #include "shell/router.h"
 #include "shell/title_screen.h"
 #include "tasks/electrical/remote_control.h"
@@ -69,6 +70,8 @@ ScenePtr sceneFor(int sceneIndex)
     case 19:
     case 20:
         return LVR_WallCrackRepair::createScene();
+    case kHubScene:
+        return LeavingRoomClean::createScene();
     case kTitleScene:
         return MainScreen::createScene();
     default:

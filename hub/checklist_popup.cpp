@@ -1,0 +1,69 @@
+#include "hub/checklist_popup.h"
+
+#include "engine/scroll_view.h"
+#include "hub/objects.h"
+#include "shell/controls.h"
+#include "shell/game_handler.h"
+#include "shell/screen.h"
+
+#include <fmt/core.h>
+
+namespace ombrevale {
+namespace {
+
+constexpr float kListHeight = 2100;
+constexpr float kWindowHeight = 600;
+
+/// Two columns, read from the top left, with the last done slot first.
+Vec2 placeOfRow(int slot)
+{
+    const int place = GameHandler::kDoneSlots - 1 - slot;
+    const int line = place / 2;
+    return {place % 2 == 0 ? 300.f : 585.f, 2020 - 130 * static_cast<float>(line)};
+}
+
+void addRows(Node& list)
+{
+    float tickDelay = 0;
+    for (int slot = 0; slot < GameHandler::kDoneSlots; ++slot) {
+        Sprite& box = createSprite(list, "CheckListBoard_TickBox.png", placeOfRow(slot));
+        Sprite& label =
+            createSprite(box, fmt::format("LVR_CheckListBoard_Item_{}.png", slot), box.centre() - Vec2{150, 0});
+        if (!isSlotDone(slot))
+            continue;
+        label.setColor({100, 100, 100});
+        tickDelay += 0.05f;
+        createSprite(box, "CheckListBoard_TickMark.png", box.centre(), 0, 0, 0)
+            .run(sequence(delay(tickDelay), scaleTo(0.2f, 1, Ease::BackOut)));
+    }
+}
+
+} // namespace
+
+CheckListPopup::CheckListPopup()
+{
+    addDimLayer(*this, 0).run(fadeTo(0.5f, 200));
+    Sprite& board = createSprite(*this, "CheckListBoard.png", designCentre());
+    closeButton = &createSprite(*this, "setting_Close.png", {684.03f, 845.15f}, 50);
+
+    const float width = board.size().width;
+    ScrollView& list = board.add<ScrollView>(Size{width, kWindowHeight}, Size{width, kListHeight});
+    list.setPosition({10, 85});
+    list.setOffset({0, kWindowHeight - kListHeight});
+    addRows(list.content());
+
+    registerTouch(Touches::Swallow);
+}
+
+bool CheckListPopup::onTouchBegan(const Touch& touch)
+{
+    pressButton(touch, *closeButton, [this] { removeFromParent(); });
+    return true;
+}
+
+Sprite& addCheckListThumb(Node& parent, float lift, int z)
+{
+    return createSprite(parent, "CheckListBoardThumb.png", byShape(Vec2{718, 974}, Vec2{974, 718}) + Vec2{0, lift}, z);
+}
+
+} // namespace ombrevale

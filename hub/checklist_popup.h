@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/layer.h"
+#include "shell/sprites.h"
+
+namespace ombrevale {
+
+/// The board that lists the room's jobs and ticks those that are done. It swallows every touch until it is closed.
+class CheckListPopup : public Layer {
+public:
+    CheckListPopup();
+
+private:
+    bool onTouchBegan(const Touch& touch) override;
+
+    Sprite* closeButton;
+};
+
+/// The button that opens it, in the top right corner and this much higher on a tall screen.
+Sprite& addCheckListThumb(Node& parent, float lift, int z);
+
+} // namespace ombrevale
