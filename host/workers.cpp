@@ -1,5 +1,7 @@
 #include "host/workers.h"
 
+#include <SDL.h>
+
 namespace ombrevale {
 
 Workers::Workers(unsigned count)
@@ -27,6 +29,8 @@ void Workers::work(const std::stop_token& stop)
         job();
         lock.lock();
     }
+    // SDL keeps an error text for each thread, and frees it by itself only for threads of its own.
+    SDL_TLSCleanup();
 }
 
 } // namespace ombrevale

@@ -14,6 +14,8 @@ Subsystem::~Subsystem()
 {
     if (running_)
         SDL_QuitSubSystem(part_);
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0)
+        SDL_Quit();
 }
 
 } // namespace ombrevale
