@@ -314,6 +314,7 @@ void RoomPlayer::putThingsBack()
 
 void RoomPlayer::finishRoom()
 {
+    closePopups();
     playChores();
     for (const Job& each : kJobs)
         if (!sees("ResetPopup") && isOpen(each))
