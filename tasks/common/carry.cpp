@@ -32,8 +32,7 @@ void Carry::onPress(Vec2 finger)
         pickedPart = i;
         part(i).stopActions();
         savedPosition = part(i).position();
-        savedZ_ = part(i).z();
-        part(i).setZ(handling_.carryZ.value_or(savedZ_));
+        lift(part(i));
         if (handling_.jumpsToHand)
             part(i).setPosition(finger + handling_.holdOffset);
         taken(i);
@@ -67,12 +66,32 @@ void Carry::onRelease()
     }
     part(index).stopActions();
     part(index).run(sequence(moveTo(kSlide, savedPosition), call([this, index] {
-                                 part(index).setZ(savedZ_);
+                                 putBack(part(index));
                                  returned(index);
                                  notify(handling_.onReturn, index);
                              })));
     released(index);
     notify(handling_.onRelease, index);
+}
+
+void Carry::lift(Sprite& sprite)
+{
+    savedZ_ = sprite.z();
+    covers_.clear();
+    const std::span<const NodePtr> siblings = sprite.parent()->children();
+    for (auto next = std::ranges::find(siblings, &sprite, &NodePtr::get) + 1;
+         next != siblings.end() && (*next)->z() == savedZ_; ++next)
+        covers_.push_back(*next);
+    sprite.setZ(handling_.carryZ.value_or(savedZ_));
+}
+
+/// A node that changes its z comes last among its new equals, so those that covered it are added again after it.
+void Carry::putBack(Sprite& sprite)
+{
+    sprite.setZ(savedZ_);
+    for (const std::weak_ptr<Node>& weak : covers_)
+        if (const NodePtr cover = weak.lock(); cover && cover->parent() == sprite.parent())
+            cover->moveToParent(*sprite.parent(), cover->z());
 }
 
 } // namespace ombrevale

@@ -29,7 +29,8 @@ struct Handling {
 };
 
 /// The base of stages in which the player drags parts that lie about, one at a time, to some goal. A part can be taken
-/// while it is `State::Available`; let go of too early, it flies back to where it was taken.
+/// while it is `State::Available`; let go of too early, it flies back to where it was taken, and under
+/// whatever lay over it.
 class Carry : public Stage {
 public:
     void onPress(Vec2 finger) override;
@@ -54,11 +55,15 @@ protected:
     virtual void returned(int /*index*/) {}
 
 private:
+    void lift(Sprite& sprite);
+    void putBack(Sprite& sprite);
+
     Sprites parts_;
     Handling handling_;
     std::optional<int> pickedPart;
     Vec2 savedPosition;
     int savedZ_ = 0;
+    std::vector<std::weak_ptr<Node>> covers_; ///< Those of the part's own z that were drawn after it.
 };
 
 } // namespace ombrevale

@@ -1,38 +1,27 @@
 #include "tasks/common/needle.h"
 
+#include "tasks/common/rounds.h"
+
 namespace ombrevale {
 namespace {
 
 constexpr float kSewing = 4;
 constexpr float kJiggle = 0.2f;
 
-const Sprite& targetOf(const Seam& seam)
+const Sprite& tearOf(const Seam& seam)
 {
     return seam.crack ? *seam.crack : *seam.stitch;
 }
 
-class Needle : public Job {
+class Needle : public Rounds<Seam> {
 public:
-    Needle(std::vector<Seam> seams, SewStyle style) : open_(std::move(seams)), style_(style) {}
+    Needle(std::vector<Seam> seams, SewStyle style) : Rounds(std::move(seams)), style_(style) {}
 
     void onTake() override
     {
         if (style_.straightWhenTaken)
             tool().setRotation(0);
-        for (int i = 0; i < std::ssize(open_); ++i)
-            panel().showRing(i, targetOf(open_[i]));
-    }
-
-    void onMove() override
-    {
-        for (int i = 0; i < std::ssize(open_); ++i) {
-            if (panel().reaches(targetOf(open_[i]), style_.aim, i)) {
-                seam_ = open_[i];
-                open_.erase(open_.begin() + i);
-                startSewing();
-                return;
-            }
-        }
+        Rounds::onTake();
     }
 
     void onPress(Vec2 finger) override
@@ -48,12 +37,17 @@ private:
         threadParticle = &placeEmitter(tool(), "DhagaParticle.plist", tool().centre());
     }
 
-    void startSewing()
+    [[nodiscard]] Vec2 ringPoint(const Seam& seam) const override { return tearOf(seam).positionIn(panel().board()); }
+
+    [[nodiscard]] bool reaches(const Seam& seam, int ring) const override
     {
-        const StitchPath& path = seam_.path;
-        hints().hideRoundIndication();
-        panel().letGo();
-        seam_.stitch->run(fadeIn(kSewing));
+        return panel().reaches(tearOf(seam), style_.aim, ring);
+    }
+
+    void work() override
+    {
+        const StitchPath& path = target().path;
+        target().stitch->run(fadeIn(kSewing));
         threadParticle->restart();
         tool().setRotation(path.startRotation);
         tool().setPosition(path.startPoint);
@@ -67,8 +61,8 @@ private:
         threadParticle->stop();
         cheer();
         tool().stopActions();
-        tool().setRotation(seam_.path.parkAngle);
-        tool().setPosition(seam_.path.parkPoint);
+        tool().setRotation(target().path.parkAngle);
+        tool().setPosition(target().path.parkPoint);
         tool().set(State::Available);
         panel().showRing(0, tool());
     }
@@ -79,31 +73,28 @@ private:
         tool().set(State::Busy);
         hints().hideRoundIndication();
 
-        const Callback next = [this] { open_.empty() ? panel().finish() : panel().offerAgain(); };
-        Action away = open_.empty() && style_.leavesAtTheEnd
-                          ? sequence(moveTo(kSlide, tool().position() + kOffStage), vanish(), call(next))
-                          : panel().flyHome(next);
-        tool().run(
-            sequence(moveBy(0.5f, seam_.path.needleOffset), call([this] { tighten(); }), delay(0.5f), std::move(away)));
+        Action away = isLastRound() && style_.leavesAtTheEnd ? sequence(moveTo(kSlide, tool().position() + kOffStage),
+                                                                        vanish(), call([this] { endRound(); }))
+                                                             : flyHome();
+        tool().run(sequence(moveBy(0.5f, target().path.needleOffset), call([this] { tighten(); }), delay(0.5f),
+                            std::move(away)));
     }
 
     void tighten()
     {
-        seam_.stitch->setPicture(seam_.finishedPicture);
-        if (seam_.crack)
-            seam_.crack->set(State::Finished);
+        target().stitch->setPicture(target().finishedPicture);
+        if (target().crack)
+            target().crack->set(State::Finished);
         cheer();
     }
 
     void cheer() const
     {
-        setParticle(panel().board(), targetOf(seam_).positionIn(panel().board()), false);
+        setParticle(panel().board(), ringPoint(target()), false);
         appritiation();
     }
 
-    std::vector<Seam> open_;
     SewStyle style_;
-    Seam seam_{}; ///< The one under the needle.
     Emitter* threadParticle = nullptr;
 };
 

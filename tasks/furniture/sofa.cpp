@@ -47,8 +47,6 @@ constexpr Tear kTears[] = {
      {0, {561.15f, 776.83f}, {30, 50}, {480.26f, 769.15f}, 55, {447.49f, 735.38f}, {-30, 0}}},
 };
 
-/// The broken legs slip back under the sofa when it has this z. New legs are carried in front of it all the same.
-constexpr int kOverTheLegsZ = 1;
 /// The second leg, counted from the sponge at 0. It is the current tool from the moment the first leg is on.
 constexpr int kLastTool = 3;
 
@@ -70,13 +68,11 @@ LVR_SofaRepair::LVR_SofaRepair() : TaskScene({.doneSlot = 9, .backdrop = "LVR_Co
     addStage(inThePanel(kSponge, kUsualReach, 154.29f),
              rub(spongeDirts, {.sound = kSoapSound, .aim = Aim::Corner, .exit = Exit::Swing}));
     addStage(inThePanel(kNeedle, kUsualReach), sew(seams, {.aim = Aim::Corner}));
-    addStage(throwAway({&crackStand}, {.handling = {.holdOffset = {},
-                                                    .reach = {0, 0, 30, 30},
-                                                    .onRelease = [&sofaBody](int) { sofaBody.setZ(kOverTheLegsZ); }},
-                                       .fall = tumblingFall(),
-                                       .lingers = 0.5f}));
+    addStage(
+        throwAway({&crackStand},
+                  {.handling = {.holdOffset = {}, .reach = {0, 0, 30, 30}}, .fall = tumblingFall(), .lingers = 0.5f}));
     for (Sprite* hint : standHints) {
-        const Tool stand = newPart("LVR_PopSofa_PnlStand.png", hint->pictureName()).with(&Tool::z, kOverTheLegsZ + 1);
+        const Tool stand = newPart("LVR_PopSofa_PnlStand.png", hint->pictureName());
         addStage(
             inThePanel(stand, {0, 100, 60, 60}),
             fit({hint}, {.settle = popFrom(1.5f), .waitsToSettle = true, .praise = Praise::None, .aim = Aim::Corner}));

@@ -44,6 +44,7 @@ void showWaitingSeat(Sprite& item)
 
 LVR_StoolRepair::LVR_StoolRepair() : TaskScene({.doneSlot = 10, .backdrop = "LVR_CommonPopup_BG2.png"})
 {
+    createSprite(*this, "LVR_PopStool_Shadow.png", {368, 448});
     const Sprites parts = placeAll(*this, kParts);
     const Sprites legs(parts.begin(), parts.end() - 1);
     Sprite& seat = *parts.back();

@@ -50,7 +50,7 @@ LVR_FanClean::LVR_FanClean() : TaskScene({.doneSlot = 13, .backdrop = "LVR_Commo
     addStage(kSpray.waitingAt({355.33f, 214.16f}).with(&Tool::z, kToolZ), spray(sprayDirts, {.aim = Aim::Ring}));
     addStage(kTowel.waitingAt({385.02f, 153.52f}).with(&Tool::z, kToolZ),
              wipe(sprayDirts, {.sound = kWipeSound, .aim = Aim::Ring}));
-    addStage(kNewBlade.waitingAt({designCentre().x, 155.06f}).with(&Tool::z, kToolZ),
+    addStage(kNewBlade.waitingAt(centred(155.06f)).with(&Tool::z, kToolZ),
              fit(bladeHints, {.praise = Praise::AllButLast, .aim = Aim::Ring}));
 }
 

@@ -137,7 +137,7 @@ LVR_JummarRepair::LVR_JummarRepair()
       chandelierIndex(whichJummarRepair)
 {
     const Chandelier& chandelier = kChandeliers[chandelierIndex];
-    Sprite& mainStand = createSprite(*this, "LVR_popJummar_mainStand.png", {designCentre().x, 731.54f});
+    Sprite& mainStand = createSprite(*this, "LVR_popJummar_mainStand.png", centred(731.54f));
     Sprites pieces = placeAll(mainStand, kArms);
     pieces.push_back(&place(*pieces[kRightArm], kCup));
     const Sprites crackedLamps = placeShades(pieces, chandelier);

@@ -80,6 +80,7 @@ Action swing()
 
 LVR_ClockRepair::LVR_ClockRepair() : TaskScene({.doneSlot = 18, .backdrop = "LVR_CommonPopup_BG1.png"})
 {
+    createSprite(*this, "LVR_PopClock_Back.png", {377, 377});
     Sprite& bellHint = place(*this, kPendulum);
     createSprite(*this, "LVR_PopClock.png", {375.81f, 673.97f});
     const Sprites numberHints = placeAll(*this, kNumberPlaces);

@@ -34,9 +34,9 @@ constexpr Tool kMatch{.item = "LVR_PopChimni_Machish_1.png",
                       .holdOffset = {0, 100},
                       .takeOffset = Vec2{0, -20}};
 
-// The guard trebles in size when it is set down. Its picture lies between the two sizes, to be sharp at both.
 constexpr std::string_view kGuardPicture = "LVR_Chimni_PopSetRelling.png";
-constexpr Tool kGuard{.item = kGuardPicture, .picture = kGuardPicture, .reach = {}, .scale = 0.5f, .itemScale = 0.5f};
+/// It is set down by its foot rail. The rest of it would meet its place before it had left the panel.
+constexpr Tool kGuard = newPart(kGuardPicture, kGuardPicture).reaching({-140, 44, 280, 10});
 constexpr Placement kGuardPlace{kGuardPicture, {389.12f, 308.47f}, {.scale = {1.5f, 1.5f}, .hidden = true}};
 
 constexpr Vec2 kMatchboxPlace{312.99f, 161.97f};

@@ -1,7 +1,7 @@
 #include "tasks/furniture/aquarium/picker.h"
 
 #include "tasks/common/dustbin.h"
-#include "tasks/common/tool_panel.h"
+#include "tasks/common/rounds.h"
 #include "tasks/furniture/aquarium/tank.h"
 
 #include <fmt/core.h>
@@ -26,28 +26,11 @@ constexpr Vec2 kOverBit{70, 300};
 constexpr Vec2 kInJaws{61.36f, 12.78f};
 constexpr Vec2 kBin{689.15f, 180};
 
-class Picking : public Job {
+class Picking : public Rounds<Sprite*> {
 public:
-    explicit Picking(Sprites bits) : rubbishBits(std::move(bits)) {}
+    explicit Picking(Sprites rubbishBits) : Rounds(std::move(rubbishBits)) {}
 
     void onEnter() override { bin_->DustbinEnter(); }
-
-    void onTake() override
-    {
-        for (int i = 0; i < std::ssize(rubbishBits); ++i)
-            panel().showRing(i, *rubbishBits[i]);
-    }
-
-    void onMove() override
-    {
-        const auto found =
-            std::ranges::find_if(rubbishBits, [this](Sprite* bit) { return panel().reaches(bit->box()); });
-        if (found == rubbishBits.end())
-            return;
-        Sprite& bit = **found;
-        rubbishBits.erase(found);
-        fetch(bit);
-    }
 
 private:
     void build() override
@@ -57,15 +40,17 @@ private:
             &place(tool(), {"LVR_PopFish_DirtPickTool_Front.png", {85.93f, 71.89f}, {.z = 1, .hidden = true}});
     }
 
-    void fetch(Sprite& bit)
+    [[nodiscard]] Vec2 ringPoint(Sprite* const& bit) const override { return bit->position(); }
+    [[nodiscard]] bool reaches(Sprite* const& bit, int) const override { return panel().reaches(bit->box()); }
+
+    void work() override
     {
-        hints().hideRoundIndication();
-        panel().letGo();
+        Sprite& bit = *target();
         const Vec2 over = bit.position() + kOverBit;
         tool().run(sequence(moveTo(0.5f, {over.x, kOverTheRim}), changeZ(tool(), kDippedZ), moveTo(0.5f, over),
                             call([this, &bit] { grip(bit); }), delay(0.5f), moveBy(0.5f, {0, 350}),
                             changeZ(tool(), kForemostZ), moveTo(0.5f, kBin + Vec2{80, 400}),
-                            call([this, &bit] { drop(bit); }), delay(1), panel().flyHome([this] { endTrip(); })));
+                            call([this, &bit] { drop(bit); }), delay(1), flyHome()));
     }
 
     void grip(Sprite& bit)
@@ -89,15 +74,11 @@ private:
                          removeSelf()));
     }
 
-    void endTrip()
+    void allDone() override
     {
-        if (rubbishBits.empty())
-            bin_->leave([this] { panel().finish(); });
-        else
-            panel().offerAgain();
+        bin_->leave([this] { panel().finish(); });
     }
 
-    Sprites rubbishBits; ///< Those still in the tank.
     Sprite* pickerFront = nullptr;
     std::optional<Dustbin> bin_;
 };

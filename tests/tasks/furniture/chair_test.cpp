@@ -56,6 +56,25 @@ TEST(Chair, WhicheverIsFinishedSecondStoresTheJobInTheSameCommit)
     }
 }
 
+TEST(Chair, DroppedLegGoesBackUnderItAndTheTearsStayOnTop)
+{
+    Game game;
+    Player player(game);
+    const auto backToFront = [&] {
+        std::vector<std::string> pictures;
+        for (const SeenSprite& sprite : player.all("LVR_PopChair"))
+            pictures.push_back(sprite.picture);
+        return pictures;
+    };
+    openTask(game, 11, 1);
+    const std::vector<std::string> before = backToFront();
+    player.grab("LVR_PopChair_CrackLeg");
+    EXPECT_NE(backToFront(), before);
+    player.bringTo({400, 600});
+    game.wait(1);
+    EXPECT_EQ(backToFront(), before);
+}
+
 TEST(Chair, TearsAreSewnInAnyOrderAndOnlyOpenOnesAreRinged)
 {
     Game game;

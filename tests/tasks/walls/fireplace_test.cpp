@@ -19,9 +19,8 @@ void mendAndLayLogs(Player& player)
         player.useOnRing("LVR_PopChimni_PnlWood");
 }
 
-void play(Player& player)
+void lightTheFire(Player& player)
 {
-    mendAndLayLogs(player);
     player.take(kMatch);
     player.game.wait(0.3f);
     player.bringToArrow(kMatchHead);
@@ -32,6 +31,12 @@ void play(Player& player)
     player.bringToArrow(kMatchHead);
     player.game.wait(0.6f);
     player.game.snapshot();
+}
+
+void play(Player& player)
+{
+    mendAndLayLogs(player);
+    lightTheFire(player);
     player.fit(kGuard, kGuard);
 }
 
@@ -60,6 +65,22 @@ TEST(Fireplace, MatchIsStruckAtItsArrowOnATallPhoneAndStaysAlightWhenDropped)
     EXPECT_EQ(player.all(kFlame).size(), 1u);
     EXPECT_FALSE(player.sees(kArrow));
     EXPECT_FALSE(player.sees(kHand));
+}
+
+TEST(Fireplace, GuardIsNotSetDownBeforeItHasLeftThePanel)
+{
+    Game game;
+    Player player(game);
+    openTask(game, 15);
+    mendAndLayLogs(player);
+    lightTheFire(player);
+
+    const Vec2 topEdge = player.waitFor(kGuard) + Vec2{0, 30};
+    player.grab(topEdge);
+    player.moveTo(topEdge + Vec2{0, 5});
+    EXPECT_FALSE(game.store.saved.contains("ToolDoneValue_15"));
+    player.moveTo(topEdge + Vec2{0, 40});
+    EXPECT_TRUE(game.store.saved.contains("ToolDoneValue_15"));
 }
 
 } // namespace
