@@ -69,9 +69,9 @@ Action rigSprayBottle(Sprite& bottle)
     return forever(animate(loadFrames({"LVR_SprayTool_1.png", "LVR_SprayTool_2.png"}), 0.5f), call(puff));
 }
 
-Emitter& addSpongeBubbles(Sprite& sponge)
+void addSpongeBubbles(Sprite& sponge)
 {
-    return placeEmitter(sponge, "SpongeBubblePart.plist", sponge.centre(), {.z = -1, .running = true});
+    placeEmitter(sponge, "SpongeBubblePart.plist", sponge.centre(), {.z = -1, .running = true});
 }
 
 } // namespace ombrevale

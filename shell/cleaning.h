@@ -54,6 +54,9 @@ struct Foam {
     Vec2 offset = {}; ///< From the stain's centre.
 };
 
+/// For a stain that has run down an edge.
+inline constexpr Foam kEdgeFoam{.scale = {0.2f, 3.5f}};
+
 /// A row of a layout table.
 struct StainPlacement {
     Placement dirt;
@@ -69,6 +72,6 @@ Stains placeStains(Node& parent, std::span<const Placement> table, Foam foam);
 [[nodiscard]] Action rigSprayBottle(Sprite& bottle);
 
 /// The bubbles that a sponge always gives off.
-Emitter& addSpongeBubbles(Sprite& sponge);
+void addSpongeBubbles(Sprite& sponge);
 
 } // namespace ombrevale

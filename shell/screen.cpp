@@ -25,9 +25,14 @@ void applyPhoneSqueeze(Layer& root)
     root.setScale(byShape(Vec2{1, phoneScale}, Vec2{phoneScale, 1}));
 }
 
+float uncoveredBand()
+{
+    return phonePosChange / phoneScale;
+}
+
 float topEdgeLift()
 {
-    return isLandscape() ? 0 : std::min(130.f, phonePosChange / phoneScale);
+    return isLandscape() ? 0 : std::min(130.f, uncoveredBand());
 }
 
 } // namespace ombrevale

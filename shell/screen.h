@@ -14,6 +14,9 @@ void adaptToView(Size view);
 /// the long axis, which gives the art its true proportions back.
 void applyPhoneSqueeze(Layer& root);
 
+/// How far a root layer's own space is on show beyond each end of the design area.
+[[nodiscard]] float uncoveredBand();
+
 /// How far a button at the top edge moves up on a tall screen: 130, but never further than the edge itself has moved.
 [[nodiscard]] float topEdgeLift();
 

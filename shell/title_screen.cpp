@@ -1,6 +1,7 @@
 #include "shell/title_screen.h"
 
 #include "shell/bridge.h"
+#include "shell/cleaning.h"
 #include "shell/controls.h"
 #include "shell/globals.h"
 #include "shell/rate_popup.h"
@@ -25,8 +26,8 @@ constexpr float kWipePause = 2;
 bool countVisit()
 {
     KeyValues& store = engine().store();
-    const int visits = store.getInt(kVisitCount) + 1;
-    const bool due = visits % kVisitsPerRatePopup == 0;
+    const int visits = std::clamp(store.getInt(kVisitCount), 0, kVisitsPerRatePopup - 1) + 1;
+    const bool due = visits == kVisitsPerRatePopup;
     store.setInt(kVisitCount, due ? 0 : visits);
     return due && !store.getBool("isRateNever");
 }
@@ -76,7 +77,7 @@ void MainScreen::addTitle()
     dirt.run(forever(delay(kWipePause), fadeIn(0), fadeOut(3)));
 
     Sprite& sponge = createSprite(*title, "MS_Title_Tool_1.png", kSpongeRest);
-    placeEmitter(sponge, "SpongeBubblePart.plist", sponge.centre(), {.z = -1, .running = true});
+    addSpongeBubbles(sponge);
     sponge.run(forever(delay(kWipePause), moveTo(1.25f, {389.34f, 189.44f}), moveTo(1.25f, {45.28f, 162.57f}),
                        moveTo(0.5f, kSpongeRest)));
 

@@ -1,5 +1,6 @@
 #include "shell/well_done_popup.h"
 
+#include "shell/cleaning.h"
 #include "shell/controls.h"
 #include "shell/router.h"
 #include "shell/screen.h"
@@ -17,7 +18,7 @@ WellDonePopup::WellDonePopup() : container(add<Layer>())
     addBottle(panel, {458.04f, 425.62f}, {3.88f, 92.3f}, false);
     addBottle(panel, {69.94f, 424.85f}, {54.34f, 93.2f}, true);
     sponge = &place(panel, {"MS_Title_Tool_1.png", {260.4f, 386.26f}, {.z = -1, .rotation = 65}});
-    placeEmitter(*sponge, "SpongeBubblePart.plist", sponge->centre(), {.z = -1, .running = true});
+    addSpongeBubbles(*sponge);
 
     createSprite(container, "WellDone_Text.png", centred(693.93f));
     createSprite(container, "WellDone_GoodJob.png", centred(534.26f));

@@ -16,7 +16,7 @@ StagePtr comeApart(TaskScene& task, std::vector<FlyingPart> parts)
             createSprite(task, part.picture, part.from)
                 .run(sequence(together(scaleTo(kLeap, 1.5f), hop(kLeap, 100)),
                               together(scaleTo(kSlide, 0.5f), moveTo(kSlide, part.to)), removeSelf()));
-        task.popupFrame.run(sequence(delay(kLeap + kSlide), call(std::move(done))));
+        task.lockInput(kLeap + kSlide, std::move(done));
     });
 }
 

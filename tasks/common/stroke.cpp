@@ -91,9 +91,7 @@ void Stroke::hit(int index)
     }
     if (target.companion)
         companionPace.nudge(*target.companion);
-    const bool done = pace_.hit(*target.gauge);
-    notify(style_.onHit, index);
-    if (!done)
+    if (!pace_.hit(*target.gauge))
         return;
 
     if (target.companion)
@@ -112,6 +110,16 @@ JobPtr stroke(std::vector<StrokeTarget> targets, Pace pace, StrokeStyle style)
 JobPtr rub(const Sprites& dirts, StrokeStyle style)
 {
     return stroke(targetsOf(dirts, alone), kRubPace, std::move(style));
+}
+
+JobPtr sweep(const Sprites& webs)
+{
+    return rub(webs, {.sound = kTowelSound, .dust = Vec2{-80, 100}});
+}
+
+JobPtr scrub(const Sprites& dirts)
+{
+    return rub(dirts, {.sound = kBrushSound, .dust = Vec2{-100, 80}});
 }
 
 JobPtr spray(const Stains& stains, StrokeStyle style)

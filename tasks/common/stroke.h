@@ -28,8 +28,7 @@ struct StrokeStyle {
     Callback onRelease = {};
     /// The rub sound has started.
     Callback onSound = {};
-    /// These two are told the target's index.
-    std::function<void(int)> onHit = {};
+    /// A target is done; told its index.
     std::function<void(int)> onDone = {};
 };
 
@@ -61,6 +60,10 @@ private:
 
 /// Rubs dirt away.
 [[nodiscard]] JobPtr rub(const Sprites& dirts, StrokeStyle style);
+/// Rubs with the web cleaner, which raises dust.
+[[nodiscard]] JobPtr sweep(const Sprites& webs);
+/// Rubs with the brush, which raises dust.
+[[nodiscard]] JobPtr scrub(const Sprites& dirts);
 /// Covers stains with foam. The tool must be a spray bottle.
 [[nodiscard]] JobPtr spray(const Stains& stains, StrokeStyle style = {});
 /// Wipes foamed stains away, foam and all.

@@ -12,6 +12,8 @@ constexpr int kOverlayZ = 100;
 constexpr float kOpening = 0.5f;
 constexpr float kClosingLock = 1.5f;
 constexpr std::string_view kFrame = "LVR_CommonPopup.png";
+/// How much of the frame's picture, from its bottom edge, is bare worktop.
+constexpr float kWorktopDepth = 190;
 
 Sprite& addFrame(Layer& task, const TaskSetup& setup)
 {
@@ -19,8 +21,9 @@ Sprite& addFrame(Layer& task, const TaskSetup& setup)
         addDimLayer(task, 150).run(fadeIn(kOpening));
     createSpriteBG(task, "LVR_PopupBG.png", designCentre());
     Sprite& frame = createSprite(task, kFrame, designCentre());
-    // On a tall screen the worktop goes on in the frame's mirror image.
-    place(frame, {kFrame, {frame.centre().x, 0}, {.anchor = {0.5f, 0}, .scale = {1, -1}}});
+    // On a tall screen the worktop goes on in the frame's mirror image, stretched if the rest of that would show.
+    const float stretch = std::max(1.f, uncoveredBand() / kWorktopDepth);
+    place(frame, {kFrame, {frame.centre().x, 0}, {.anchor = {0.5f, 0}, .scale = {1, -stretch}}});
     createSprite(frame, setup.backdrop, setup.backdropPosition, -1);
     return frame;
 }
@@ -35,6 +38,11 @@ TaskScene::TaskScene(const TaskSetup& setup)
     applyPhoneSqueeze(*this);
     viewStart(setup.fadesIn);
     after(kInputOpensAfter, [this] { registerTouch(); });
+}
+
+void TaskScene::lockInput(float seconds, Callback then)
+{
+    popupFrame.run(sequence(delay(seconds), call(std::move(then))));
 }
 
 void TaskScene::append(StagePtr stage)
@@ -53,7 +61,7 @@ void TaskScene::addStep(Callback step)
 
 void TaskScene::viewStart(bool fadesIn)
 {
-    popupFrame.run(sequence(delay(fadesIn ? kOpening : 0), call([this] { nextStage(); })));
+    lockInput(fadesIn ? kOpening : 0, [this] { nextStage(); });
 }
 
 void TaskScene::nextStage()

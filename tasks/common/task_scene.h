@@ -6,16 +6,18 @@
 
 namespace ombrevale {
 
+/// The middle of the frame's opening, where most backdrops hang.
+inline constexpr Vec2 kOpeningCentre{378.88f, 559.04f};
+/// Where the others hang.
+inline constexpr Vec2 kBackdropShifted{380, 560};
+
 struct TaskSetup {
     int doneSlot;
     std::string_view backdrop;
-    Vec2 backdropPosition{378.88f, 559.04f};
+    Vec2 backdropPosition = kOpeningCentre;
     /// Whether the first stage waits half a second for the scene to fade in.
     bool fadesIn = true;
 };
-
-/// The other place that backdrops hang at.
-inline constexpr Vec2 kBackdropShifted{380, 560};
 
 /// What every task has: a frame with a backdrop and a close button, hints, and a list of stages that the player works
 /// through. After the last one the job is recorded and the well-done popup comes; a task closed earlier stores nothing.
@@ -24,8 +26,8 @@ inline constexpr Vec2 kBackdropShifted{380, 560};
 /// laid out for the portrait design area.
 class TaskScene : public Layer {
 public:
-    /// Ignores presses for a while. What is held stays in the hand.
-    void lockInput(float seconds) { popupFrame.run(delay(seconds)); }
+    /// Ignores presses for a while, and then calls back. What is held stays in the hand.
+    void lockInput(float seconds, Callback then = {});
 
     IndicationClass& indication;
     /// Whatever it runs locks the input.

@@ -104,8 +104,4 @@ inline constexpr Tool kHammer{.item = "LVR_PnlHummer.png",
                               .holdOffset = kByTheHandle,
                               .anchor = {1, 0}};
 
-/// Where the two tools that raise dust raise it, from the finger.
-inline constexpr Vec2 kWebCleanerDust{-80, 100};
-inline constexpr Vec2 kBrushDust{-100, 80};
-
 } // namespace ombrevale

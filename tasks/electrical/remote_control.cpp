@@ -56,7 +56,6 @@ constexpr Placement kBackDust[] = {
     kFrontDust[6],
 };
 
-constexpr Foam kEdgeFoam{.scale = {0.2f, 3.5f}};
 constexpr Foam kSmallFoam{.scale = {0.7f, 0.7f}};
 
 constexpr StainPlacement kFrontStains[] = {
@@ -223,23 +222,22 @@ void LVR_RemoteRepair::clean(Layer& side, std::span<const StainPlacement> stains
     const Sprites webs = placeAll(side, kWebs);
 
     const Tool towel = kTowel.fromLeft(centred(144)).takenAtFinger();
-    addStage(kWebCleaner.fromLeft(centred(144)), rub(webs, {.sound = kTowelSound, .dust = kWebCleanerDust}));
+    addStage(kWebCleaner.fromLeft(centred(144)), sweep(webs));
     addStage(towel, rub(towelDirts, {.sound = kTowelSound}));
-    addStage(kBrush.fromLeft(centred(147)).takenAtFinger(),
-             rub(brushDirts, {.sound = kBrushSound, .dust = kBrushDust}));
+    addStage(kBrush.fromLeft(centred(147)).takenAtFinger(), scrub(brushDirts));
     addStage(kSpray.fromLeft(centred(210)).takenAtFinger(), spray(sprayDirts));
     addStage(towel.reaching({0, 80, 100, 100}), wipe(sprayDirts));
 }
 
 void LVR_RemoteRepair::fitNewParts(const Sprites& parts, const Sprites& places)
 {
-    addStage(scripted([this, parts, firstPlace = places.front()](Callback done) {
+    addStage(scripted([this, parts, firstPlace = places.front()](const Callback& done) {
         for (Sprite* part : parts)
             part->run(scaleTo(kSlide, 1, Ease::BackOut));
-        const auto showTheWay = [this, from = parts.front()->position(), to = firstPlace->position()] {
+        lockInput(kSlide, [this, from = parts.front()->position(), to = firstPlace->position(), done] {
             indication.oneWayHandIndication(from, to);
-        };
-        popupFrame.run(sequence(delay(kSlide), call(showTheWay), call(std::move(done))));
+            done();
+        });
     }));
     addStage(putInPlace(parts, places, {.carryZ = 10, .takeSound = TapButton, .releaseSound = true},
                         {.blink = {.high = 250}, .praise = Praise::Last}));

@@ -1,5 +1,6 @@
 #include "tasks/electrical/standing_lamp.h"
 
+#include "shell/globals.h"
 #include "tasks/common/come_apart.h"
 #include "tasks/common/fitting.h"
 #include "tasks/common/hammer.h"
@@ -47,8 +48,10 @@ Dent upperJoint(Sprite& body, Sprite& top, Sprite& silhouette)
 
 LVR_StandLampRepair::LVR_StandLampRepair() : TaskScene({.doneSlot = 5, .backdrop = "LVR_CommonPopup_BG1.png"})
 {
+    createSprite(popupFrame, "LVR_PopLamp_Floor.png", kOpeningCentre - Vec2{0, 170}, -1);
+
     // Here the gate is on show, as an ornament.
-    inputGate.setPosition({55, byShape(969.0f, 713.0f) + topEdgeLift()});
+    inputGate.setPosition({55, byShape(969.0f, 713.0f) + phonePosChange});
     inputGate.setScale(1);
 
     Sprite& completeLamp = place(*this, {"LVR_PopLamp_ComplteLamp.png", {385.02f, 574.94f}, {.hidden = true}});
@@ -67,9 +70,9 @@ LVR_StandLampRepair::LVR_StandLampRepair() : TaskScene({.doneSlot = 5, .backdrop
     Sprite& joint1 = place(*this, {"LVR_PopLamp_Joint_1.png", {195.58f, 494.34f}, {.anchor = {0.19f, 0.5f}}});
     Sprite& joint2 = place(joint1, {"LVR_PopLamp_Joint_2.png", {263.58f, 182.78f}, {.anchor = {0.1f, 0.7f}}});
 
-    addStage(kHammer.fromRight({384, 154.29f}),
+    addStage(kHammer.fromRight(centred(154.29f)),
              hammer({lowerJoint(joint1), upperJoint(joint1, joint2, completeLamp)}, {.inTurn = true}));
-    addStage(scripted([this](Callback done) { popupFrame.run(sequence(delay(1), call(std::move(done)))); }));
+    addStage(scripted([this](Callback done) { lockInput(1, std::move(done)); }));
     addStage(comeApart(*this, std::move(flyingParts)));
     addStage(inAnyOrder(std::move(fittings)));
     addStep([&completeLamp] {

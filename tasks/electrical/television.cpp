@@ -26,9 +26,10 @@ constexpr Vec2 kPartHomes[] = {{137.22f, 134.33f}, {328.7f, 173.48f}, {467.97f, 
 /// A part lies small on the worktop; its place is smaller still, so it must be brought to the very spot.
 constexpr float kLyingScale = 0.2f;
 constexpr float kPlaceScale = 0.1f;
+/// The parts share their pictures with their places, and are dark until they come off the dead screen.
+constexpr Color kUnlit{120, 114, 150};
 
 constexpr Foam kSmallFoam{.scale = {0.9f, 0.9f}};
-constexpr Foam kEdgeFoam{.scale = {0.2f, 3.5f}};
 
 constexpr StainPlacement kFrontStains[] = {
     {{"LVR_Popup_FrontTV_SprayDirt_1.png", {205.82f, 760.71f}}, {.offset = {30, 0}}},
@@ -100,7 +101,7 @@ void LVR_TVRepairing::workOnFront(Layer& front)
 
     addStage(kSpray.fromLeft(centred(197)).takenAtFinger(), spray(frontSprayDirts));
     addStage(towel(), wipe(frontSprayDirts));
-    addStage(kWebCleaner.fromLeft(centred(147)), rub(frontWebDirts, {.sound = kTowelSound, .dust = kWebCleanerDust}));
+    addStage(kWebCleaner.fromLeft(centred(147)), sweep(frontWebDirts));
     pieceScreenTogether(partCopies, setParts);
     addStep([damage, setParts] {
         for (Sprite* sprite : {damage[0], damage[1], setParts[1], setParts[2], setParts[3]})
@@ -114,10 +115,12 @@ void LVR_TVRepairing::pieceScreenTogether(Sprites parts, const Sprites& places)
         spot->setScale(kPlaceScale);
         spot->hide();
     }
+    for (Sprite* part : parts)
+        part->setColor(kUnlit);
     addStage(scripted([this, parts](Callback done) {
         playSFX(kToolEndSound);
         for (int i = 0; i < std::ssize(parts); ++i)
-            parts[i]->run(together(spinDown(), moveTo(kSlide, kPartHomes[i])));
+            parts[i]->run(together(spinDown(), moveTo(kSlide, kPartHomes[i]), tintTo(kSlide, kWhite)));
         after(kSlide, std::move(done));
     }));
     addStage(putInPlace(parts, places,
@@ -137,8 +140,7 @@ void LVR_TVRepairing::workOnBack(Layer& back)
     const Sprites backSpiders = placeAll(back, kBackSpiders);
 
     addStage(kWebCleaner.fromLeft(centred(150)).reaching({-50, 100, 30, 30}), rub(backSpiders, {.sound = kTowelSound}));
-    addStage(kBrush.fromLeft(centred(144)).takenAtFinger().reaching({-100, 80, 30, 30}),
-             rub(backBrushDirts, {.sound = kBrushSound, .dust = kBrushDust}));
+    addStage(kBrush.fromLeft(centred(144)).takenAtFinger().reaching({-100, 80, 30, 30}), scrub(backBrushDirts));
     addStage(towel(), rub(backTowelDirts, {.sound = kWipeSound}));
     addStage(kSpray.fromLeft(centred(210)).takenAtFinger(), spray(backSprayDirts));
     addStage(towel(), wipe(backSprayDirts));

@@ -298,7 +298,7 @@ void shrinkIntoTray(Sprite& oldModule, int)
 
 LVR_SwitchBoardRepair::LVR_SwitchBoardRepair() : TaskScene({.doneSlot = 3, .backdrop = "LVR_CommonPopup_BG1.png"})
 {
-    createSprite(popupFrame, "LVR_SPopup_SwitchBoard.png", {378.88f, 559.04f});
+    createSprite(popupFrame, "LVR_SPopup_SwitchBoard.png", kOpeningCentre);
     Sprite& boardWire = createSprite(popupFrame, "LVR_SPopup_BoardWire_1.png", {500.74f, 527.57f});
     const Sprites oldModules = placeAll(*this, kModules);
     const Sprites slotHints = placeAll(*this, kModules);

@@ -37,14 +37,13 @@ constexpr Placement kWebs[] = {
 
 LVR_BigSwitchBordRepair::LVR_BigSwitchBordRepair() : TaskScene({.doneSlot = 4, .backdrop = "LVR_CommonPopup_BG1.png"})
 {
-    createSprite(popupFrame, "LVR_PopBigSwitchBoard.png", {378.88f, 559.04f});
+    createSprite(popupFrame, "LVR_PopBigSwitchBoard.png", kOpeningCentre);
     const Stains sprayDirts = placeStains(*this, kStains, {.scale = {1.1f, 1.1f}});
     const Sprites towelDirts = placeAll(*this, kSmudges);
     const Sprites webDirts = placeAll(*this, kWebs);
 
     const Tool towel = kTowel.fromLeft(centred(144)).takenAtFinger();
-    addStage(kWebCleaner.fromLeft(centred(144)).with(&Tool::itemScale, 0.8f),
-             rub(webDirts, {.sound = kTowelSound, .dust = kWebCleanerDust}));
+    addStage(kWebCleaner.fromLeft(centred(144)).with(&Tool::itemScale, 0.8f), sweep(webDirts));
     addStage(towel, rub(towelDirts, {.sound = kTowelSound}));
     addStage(kSpray.fromLeft(centred(210)).takenAtFinger(), spray(sprayDirts));
     addStage(towel, wipe(sprayDirts));

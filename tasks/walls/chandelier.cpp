@@ -148,7 +148,7 @@ LVR_JummarRepair::LVR_JummarRepair()
     addStage(kSpray.waitingAt({360.45f, 212.63f}), spray(sprayDirts));
     addStage(kTowel.waitingAt({387.07f, 147.38f}).reaching({0, 80, 100, 100}), wipe(sprayDirts));
     addStage(kTowel.waitingAt({386.05f, 145.08f}), rub(towelDirts, {.sound = kWipeSound, .dust = kAboveFinger}));
-    addStage(kBrush.waitingAt({385.02f, 151.99f}), rub(brushDirts, {.sound = kBrushSound, .dust = kBrushDust}));
+    addStage(kBrush.waitingAt({385.02f, 151.99f}), scrub(brushDirts));
     if (const std::optional<Bend>& bend = chandelier.bend) {
         pieces[bend->piece]->setRotation(bend->degrees);
         addHammering(*pieces[bend->piece], bend->turnPerBlow, bend->ringOffset);

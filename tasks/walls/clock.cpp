@@ -98,8 +98,7 @@ LVR_ClockRepair::LVR_ClockRepair() : TaskScene({.doneSlot = 18, .backdrop = "LVR
     addStage(kSpray.waitingAt({349.18f, 207.26f}), spray(sprayDirts));
     addStage(kClockTowel, wipe(sprayDirts));
     addStage(kClockTowel, rub(towelDirts, {.sound = kWipeSound, .dust = kAboveFinger}));
-    addStage(kBrush.waitingAt({382.98f, 151.22f}).reaching({-100, 80, 60, 60}),
-             rub({&brushDirt}, {.sound = kBrushSound, .dust = kBrushDust}));
+    addStage(kBrush.waitingAt({382.98f, 151.22f}).reaching({-100, 80, 60, 60}), scrub({&brushDirt}));
     addStage(throwAway(crackedParts, {.handling = {.reach = kWideReach},
                                       .hint = ThrowStyle::Hint::HandThenRings,
                                       .handOffset = {},

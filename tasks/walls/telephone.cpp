@@ -88,8 +88,7 @@ LVR_TelephoneRepair::LVR_TelephoneRepair() : TaskScene({.doneSlot = 12, .backdro
     const Sprites towelDirts = placeAll(*this, kSmudges);
     oldParts[kCord]->run(swing());
 
-    addStage(kWebCleaner.waitingAt({403.46f, 155.06f}),
-             rub(spiderWebs, {.sound = kTowelSound, .dust = kWebCleanerDust}));
+    addStage(kWebCleaner.waitingAt({403.46f, 155.06f}), sweep(spiderWebs));
     addStage(kTowel.waitingAt({392.19f, 151.99f}).takenAtFinger(), rub(towelDirts, {.sound = kTowelSound}));
     addStage(throwAway(oldParts, {.handling = oldPartHandling(oldParts),
                                   .onThrown = [](int count) { logLine("countToolDone = {}", count); }}));

@@ -30,6 +30,14 @@ TEST(RatePopupTurn, ComesOnEveryFifthTitleScreenAcrossRestartsUnlessSwitchedOff)
     EXPECT_THAT(launchesThatAsk({{"isRateNever", std::int64_t{1}}}), IsEmpty());
 }
 
+TEST(RatePopupTurn, CountOutOfRangeIsBroughtBackIntoIt)
+{
+    for (const auto& [found, stored] : {std::pair{-1000, 1}, {std::numeric_limits<int>::max(), 0}}) {
+        OnTheTitle title({.saved = {{"userEnterInGameCount", std::int64_t{found}}}});
+        EXPECT_EQ(title.game.store.saved.at("userEnterInGameCount"), Store::Value(std::int64_t{stored}));
+    }
+}
+
 struct RatePopupShowing : ::testing::Test, OnTheTitle {
     RatePopupShowing() : OnTheTitle({.saved = {{"userEnterInGameCount", std::int64_t{4}}}}) {}
 };

@@ -98,8 +98,7 @@ StagePtr spongeGlass(const Grime& grime)
 
 StagePtr brushTrim(const Grime& grime)
 {
-    return useTool(kBrush.arrivingAt({384, 160.43f}).with(&Tool::z, kToolZ),
-                   rub(grime.brushDirts, {.sound = kBrushSound, .dust = kBrushDust}));
+    return useTool(kBrush.arrivingAt({384, 160.43f}).with(&Tool::z, kToolZ), scrub(grime.brushDirts));
 }
 
 } // namespace ombrevale::aquarium
