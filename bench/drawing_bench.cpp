@@ -2,10 +2,13 @@
 
 #include "busy_scene.h"
 
+#include "engine/clock.h"
 #include "host/file_assets.h"
 #include "host/gpu_painter.h"
 #include "host/program.h"
 #include "host/sdl_renderer.h"
+#include "library/entry.h"
+#include "shell/router.h"
 #include "tests/support/fakes.h"
 
 #include <SDL_image.h>
@@ -112,6 +115,15 @@ void busyScene(Engine& engine)
     runBusyScene(engine, 400);
 }
 BENCHMARK_CAPTURE(DrawAgainstBareSdl, busy, busyScene)->Iterations(200)->Unit(benchmark::kMillisecond);
+
+void room(Engine& engine)
+{
+    if (engine.launch(*ombrevale_start()))
+        engine.replaceScene(LoadingScreen::createScene(kHubScene, false));
+    for (int step = 0; step < 5 * kStepsPerSecond; ++step)
+        engine.step();
+}
+BENCHMARK_CAPTURE(DrawAgainstBareSdl, room, room)->Iterations(200)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace ombrevale::bench
