@@ -2,13 +2,31 @@
 
 #include "host/bitmap.h"
 
+#include <SDL_opengl.h>
+
+#include <string_view>
+
 namespace ombrevale {
+namespace {
+
+/// Where GL runs on the processor, taking in a longer picture holds up a frame, and its memory is the game's own.
+constexpr int kLongestSideInSoftware = 2048;
+
+bool glRunsInSoftware()
+{
+    const auto getString = reinterpret_cast<decltype(&glGetString)>(SDL_GL_GetProcAddress("glGetString"));
+    const auto* name = getString ? reinterpret_cast<const char*>(getString(GL_RENDERER)) : nullptr;
+    return name && (std::string_view(name).starts_with("llvmpipe") || std::string_view(name).starts_with("softpipe"));
+}
+
+} // namespace
 
 int GpuPainter::longestSide() const
 {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(&canvas_, &info);
-    return std::min(info.max_texture_width, info.max_texture_height);
+    const int side = std::min(info.max_texture_width, info.max_texture_height);
+    return glRunsInSoftware() ? std::min(side, kLongestSideInSoftware) : side;
 }
 
 ImagePtr GpuPainter::imageOf(SharedSurface pixels)

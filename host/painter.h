@@ -28,7 +28,7 @@ class Painter {
 public:
     virtual ~Painter() = default;
 
-    /// The most pixels that a side of an image may have.
+    /// A picture with more pixels along a side is to be halved.
     [[nodiscard]] virtual int longestSide() const = 0;
 
     /// From a bitmap. Null if there is no room for it.

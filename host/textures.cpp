@@ -24,7 +24,8 @@ SharedSurface decode(const std::filesystem::path& file, bool coarse, int longest
 } // namespace
 
 Textures::Textures(Painter& painter, std::filesystem::path folder, Warn warn, unsigned workers)
-    : painter_(painter), folder_(std::move(folder)), warn_(std::move(warn)), workers_(workers)
+    : painter_(painter), folder_(std::move(folder)), warn_(std::move(warn)), longestSide_(painter.longestSide()),
+      workers_(workers)
 {
 }
 
@@ -81,8 +82,7 @@ void Textures::setCoarse(bool coarse)
 
 void Textures::startDecoding(Entry& entry)
 {
-    entry.decoding =
-        workers_.prefetch(std::bind_front(decode, folder_ / entry.picture, coarse_, painter_.longestSide()));
+    entry.decoding = workers_.prefetch(std::bind_front(decode, folder_ / entry.picture, coarse_, longestSide_));
 }
 
 void Textures::finishDecoding(Entry& entry)

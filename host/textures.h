@@ -52,6 +52,7 @@ private:
     std::set<std::string> warnedOf_;
     std::map<TextureId, Entry> entries_;
     TextureId lastId_ = kNoTexture;
+    int longestSide_;
     bool coarse_ = false;
     Workers workers_;
 };
