@@ -124,6 +124,14 @@ void RoomPlayer::enterRoom()
     game.wait(kInputOpensAfter);
 }
 
+void RoomPlayer::goToTitle()
+{
+    if (!sees("setting_Home"))
+        tap("SettingBtn_1");
+    tap("setting_Home");
+    waitForScene("MainScreen");
+}
+
 float RoomPlayer::scroll() const
 {
     return where("LVR_Background_1_").x - kScreenWidth / 2;

@@ -45,6 +45,8 @@ public:
 
     /// From the first loading screen or the title screen, until the room takes input.
     void enterRoom();
+    /// By the gear and its home button.
+    void goToTitle();
 
     [[nodiscard]] float scroll() const;
     /// By swiping, to within a finger's width.
