@@ -33,6 +33,7 @@ constexpr int kToolZ = 10;
 
 LVR_FanClean::LVR_FanClean() : TaskScene({.doneSlot = 13, .backdrop = "LVR_CommonSmallJummarPopupBG.png"})
 {
+    createSprite(*this, "LVR_PopFan_Rose.png", kBody.position);
     const Sprites damagedBlades = placeAll(*this, kDamagedBlades);
     Sprite& fanBody = place(*this, kBody);
     const Sprites bladeHints = placeAll(fanBody, kBlades);
