@@ -48,7 +48,7 @@ Fall foldingFall()
 
 } // namespace
 
-LVR_FrameRepair::LVR_FrameRepair() : TaskScene({.doneSlot = 17, .backdrop = "LVR_CommonPopup_BG1.png"})
+LVR_FrameRepair::LVR_FrameRepair() : TaskScene({.doneSlot = 17, .backdrop = "LVR_CommonPopup_BG5.png"})
 {
     const Sprites framePieces = placeAll(*this, kPieces);
     const Sprites frameDirts = placeAll(*framePieces[kBackboard], kDirts);
