@@ -1,5 +1,6 @@
 #include "hub/checklist_popup.h"
 
+#include "engine/log.h"
 #include "engine/scroll_view.h"
 #include "hub/objects.h"
 #include "shell/controls.h"
@@ -14,10 +15,9 @@ namespace {
 constexpr float kListHeight = 2100;
 constexpr float kWindowHeight = 600;
 
-/// Two columns, read from the top left, with the last done slot first.
-Vec2 placeOfRow(int slot)
+/// Two columns, read from the top left.
+Vec2 BoxPos(int place)
 {
-    const int place = GameHandler::kDoneSlots - 1 - slot;
     const int line = place / 2;
     return {place % 2 == 0 ? 300.f : 585.f, 2020 - 130 * static_cast<float>(line)};
 }
@@ -26,7 +26,9 @@ void addRows(Node& list)
 {
     float tickDelay = 0;
     for (int slot = 0; slot < GameHandler::kDoneSlots; ++slot) {
-        Sprite& box = createSprite(list, "CheckListBoard_TickBox.png", placeOfRow(slot));
+        logLine("BoxPos {} = {}, {}", slot, BoxPos(slot).x, BoxPos(slot).y);
+        // The last done slot heads the list, so that the chores come before the tasks.
+        Sprite& box = createSprite(list, "CheckListBoard_TickBox.png", BoxPos(GameHandler::kDoneSlots - 1 - slot));
         Sprite& label =
             createSprite(box, fmt::format("LVR_CheckListBoard_Item_{}.png", slot), box.centre() - Vec2{150, 0});
         if (!isSlotDone(slot))

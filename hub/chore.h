@@ -1,18 +1,10 @@
 #pragma once
 
-#include "hub/room.h"
+#include "hub/workplace.h"
+#include "shell/controls.h"
+#include "shell/state.h"
 
 namespace ombrevale {
-
-/// Where the work in the room is done.
-struct Workplace {
-    Layer& hub; ///< For what stays put while the room scrolls: tools and the dustbin.
-    Room& room;
-    Node& inputLock; ///< While it runs an action, the hub takes no press and no tap.
-
-    /// Long enough for something to fly home.
-    void lockBriefly() const { inputLock.run(delay(0.6f)); }
-};
 
 /// One stage of the work that comes before the tasks. Its progress within the stage is not stored.
 class Chore {
@@ -41,6 +33,15 @@ protected:
     /// What is carried hovers above the finger, to be seen.
     static constexpr Vec2 kAboveFinger{0, 80};
     static constexpr float kFlight = 0.5f;
+
+    /// The first of the sprites that is available and under the finger.
+    [[nodiscard]] static std::optional<int> availableUnder(const Touch& touch, const Sprites& sprites)
+    {
+        for (int i = 0; i < std::ssize(sprites); ++i)
+            if (sprites[i]->is(State::Available) && touches(touch, *sprites[i]))
+                return i;
+        return std::nullopt;
+    }
 
     /// Sends what was carried back to where it lay, and shows its ring again.
     void flyHome(Sprite& item, Vec2 home, int ring) const

@@ -23,6 +23,7 @@ public:
     void onRelease() { current_->onRelease(); }
 
 private:
+    /// The stored stage if it has something to play, and otherwise the one to go on from.
     [[nodiscard]] int playableStage(int stored) const;
     void finish(const Chore& chore);
 

@@ -102,6 +102,7 @@ void DecorationPanelClass::SubPanelOpen()
 void DecorationPanelClass::DecorationItemOpen()
 {
     dimLayer.run(fadeTo(kSlide, 180));
+    logLine("whichItem = {}", decoration->whichItem());
     if (previewSprite)
         previewSprite->removeFromParent();
 

@@ -21,9 +21,13 @@ public:
 
 private:
     void createView();
+    /// To the main view.
     void DecorationPnlOpn();
+    /// To the item view of `decoration`.
     void SubPanelOpen();
+    /// Dims the room and brings the preview.
     void DecorationItemOpen();
+    /// Puts a look on the preview.
     void popupDecoItmChange(int item);
     /// Does nothing if the item view is closed already. The panel goes this long after the sub panel is out of sight.
     void closeItemView(Ease slide, float linger);

@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/random.h"
+#include "hub/objects.h"
 
 namespace ombrevale {
 namespace {
@@ -35,20 +36,25 @@ void Fireplace::addHearth(Node& room)
 void Fireplace::addGuardAndTiles(Node& room)
 {
     for (const Vec2 gap : kSlots) {
-        chimneySlots.push_back(&place(room, {"LVR_ChimniTileUse.png", gap, {.opacity = 250}}));
+        chimneySlots.push_back(&place(room, {"LVR_ChimniTileUse.png", gap, {.opacity = kGapOpacity}}));
         chimneySlots.back()->setColor(kBlack);
     }
     chimneyRailing = &createSprite(room, "LVR_Chimni_CrackRelling.png", {950.63f, 270.08f});
     for (const Vec2 spot : kTiles) {
         const auto turn = static_cast<float>(engine().random().between(0, 360));
-        chimneyTiles.push_back(&place(room, {"LVR_ChimniTilePnl.png", spot, {.rotation = turn, .opacity = 254}}));
+        chimneyTiles.push_back(
+            &place(room, {"LVR_ChimniTilePnl.png", spot, {.rotation = turn, .opacity = kNotYet.opacity}}));
     }
 }
 
-void Fireplace::light()
+void Fireplace::showRepaired()
 {
     if (woodFire->visible())
         return;
+    chimneyBackCrack->hide();
+    chimneyRailing->hide();
+    // The repaired breast stands a little higher, so the tiles that were set would no longer lie in its courses.
+    putTilesAway();
     for (Sprite* log : chimneyWoods)
         log->show();
     woodFire->show();

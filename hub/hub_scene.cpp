@@ -15,6 +15,7 @@
 namespace ombrevale {
 namespace {
 
+constexpr int kCheckListThumbZ = 50;
 constexpr int kPopupZ = 100;
 constexpr int kTopZ = 1000;
 
@@ -22,10 +23,19 @@ constexpr int kTopZ = 1000;
 constexpr float kTapReach = 15;
 constexpr float kTapStray = 20;
 
+/// It waits below the screen and takes no touch: the room is scrolled by swiping.
+void addSlider(Node& hub)
+{
+    constexpr int kSliderZ = 100;
+    Sprite& sliderBar = createSprite(hub, "LVR_Slider.png", centred(-910), kSliderZ);
+    createSprite(sliderBar, "LVR_Slider_Button.png", sliderBar.centre(), kSliderZ);
+}
+
 } // namespace
 
 LeavingRoomClean::LeavingRoomClean()
-    : room(add<Room>()), inputLock(add<Node>()), checkListThumb(addCheckListThumb(*this, phonePosChange, 50)),
+    : room(add<Room>()), inputLock(add<Node>()),
+      checkListThumb(addCheckListThumb(*this, phonePosChange, kCheckListThumbZ)),
       chores({*this, room, inputLock}, [this] { ToolEnter(); }),
       taskRoad({*this, room, inputLock}, {.showResult = [this](int object) { popupItmChange(object); },
                                           .decorate = [this](int category) { openPanel(category, false); },
@@ -33,6 +43,7 @@ LeavingRoomClean::LeavingRoomClean()
 {
     applyPhoneSqueeze(*this);
     add(std::make_shared<SettingPanel>(), kTopZ);
+    addSlider(*this);
     setCompleteItm();
     after(kInputOpensAfter, [this] { registerTouch(); });
 }
@@ -146,11 +157,14 @@ void LeavingRoomClean::onTouchMoved(const Touch& touch)
 
 void LeavingRoomClean::onTouchEnded(const Touch& touch)
 {
-    playSFX("");
+    // What is held is let go even while input is locked.
+    if (inputLock.runsAction() && !chores.holds())
+        return;
+    playSFX(""); // Ends the sound of rubbing.
     dragLocked = true;
     if (chores.holds())
         chores.onRelease();
-    else if (!inputLock.runsAction() && touchStart && distance(*touchStart, fromScene(touch.location)) < kTapReach)
+    else if (touchStart && distance(*touchStart, fromScene(touch.location)) < kTapReach)
         taskRoad.onTap(touch);
 }
 

@@ -24,9 +24,13 @@ public:
     bool decoPanelTouch = false;
 
 private:
+    /// Brings the new room to the stored progress.
     void setCompleteItm();
+    /// Begins the stored stage: a chore or, after the last of them, the choice of tasks.
     void ToolEnter();
+    /// Shows what the object's task has achieved, and then the checklist or the reset popup.
     void popupItmChange(int object);
+    /// After a fallen thing is put back, which may have been the last job.
     void checkAllToolComplete();
     void offerReset();
     void openPanel(int category, bool mainPanelMode);
@@ -43,7 +47,7 @@ private:
     TaskRoad taskRoad;
 
     /// Whether a drag scrolls the room: not while something is carried, nor between a change of stage and the next
-    /// release.
+    /// release that is not locked out.
     bool dragLocked = true;
     /// Empty once the touch has strayed too far to end as a tap.
     std::optional<Vec2> touchStart;

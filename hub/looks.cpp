@@ -16,6 +16,9 @@ constexpr Decoration::Preview kDoubled{2, 0.65f};
 constexpr Decoration::Preview kCloseUp{3.5f, 0.35f};
 constexpr Decoration::Preview kFromAfar{0.35f, 4};
 
+/// Its looks are larger than the plain set, and stand here.
+constexpr Vec2 kDressedHomeTheatre{-434.54f, 405.38f};
+
 constexpr Decoration kDecorations[] = {
     {0, "TV", "LVR_Television_2.png", "LVR_Deco_UseItem_0", kLeft},
     {1, "HomeTheater", "LVR_HomeTheater_2.png", "LVR_Deco_UseItem_1", kLeft, kLarger},
@@ -50,11 +53,9 @@ void dressObject(Room& room, int object, int item, std::string_view picture)
 {
     Sprite& sprite = *room.roomObjects[object];
     if (object == kHomeTheatre)
-        sprite.setPosition(item == kPlainLook ? kObjects[object].neglected.position : Vec2{-434.54f, 405.38f});
+        sprite.setPosition(item == kPlainLook ? kObjects[object].neglected.position : kDressedHomeTheatre);
     if (object == kLeftSmallChandelier || object == kRightSmallChandelier)
         sprite.setScale(0.65f); // They share the pictures of the big ones.
-    if (object == kChimney)
-        room.fireplace.removeBrokenGuard();
     dressSprite(sprite, picture);
 }
 
@@ -73,6 +74,13 @@ std::string Decoration::thumb(int item) const
 std::string Decoration::mainThumb() const
 {
     return fmt::format("LVR_MainThumb_{}.png", name);
+}
+
+int Decoration::whichItem() const
+{
+    if (category >= kTelevisionTableLooks)
+        return kObjectCount + category - kTelevisionTableLooks;
+    return static_cast<int>(std::ranges::find(kObjects, plainPicture, &RoomObject::restored) - kObjects);
 }
 
 std::span<const Decoration> decorations()

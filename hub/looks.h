@@ -39,6 +39,8 @@ struct Decoration {
     [[nodiscard]] std::string picture(int item) const;
     [[nodiscard]] std::string thumb(int item) const;
     [[nodiscard]] std::string mainThumb() const;
+    /// The index of the object that its preview shows. What is no object counts on from the last of them.
+    [[nodiscard]] int whichItem() const;
 };
 
 /// In the order of the panel's strip.

@@ -8,11 +8,10 @@ namespace {
 
 constexpr Pose kMirrored{.flipX = true};
 constexpr Pose kInFront{.z = 1};
-constexpr Pose kNotYet{.opacity = 254};
-constexpr Pose kToppled{.anchor = {0.5f, 0}, .rotation = -75, .opacity = 254};
+constexpr Pose kToppled{.anchor = {0.5f, 0}, .rotation = -75, .opacity = kNotYet.opacity};
 
-constexpr Vec2 kSmall{0.6f, 0.55f};
-constexpr Vec2 kTiny{0.55f, 0.5f};
+constexpr Pulse kSmall{0.6f, 0.55f};
+constexpr Pulse kTiny{0.55f, 0.5f};
 
 } // namespace
 

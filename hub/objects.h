@@ -1,10 +1,20 @@
 #pragma once
 
 #include "shell/sprites.h"
+#include "shell/state.h"
 
 #include <optional>
 
 namespace ombrevale {
+
+/// For what does not answer a touch until its turn comes.
+inline constexpr Pose kNotYet{.opacity = static_cast<std::uint8_t>(State::Busy)};
+
+/// The two scales that a button swells and shrinks between.
+struct Pulse {
+    float large;
+    float small;
+};
 
 /// Something in the room that the player puts right: in a task of its own or, without one, with a tap.
 struct RoomObject {
@@ -20,8 +30,7 @@ struct RoomObject {
     std::optional<Vec2> restoredAt = {};
     /// Where its clean button stands, from the neglected object.
     Vec2 buttonOffset = {};
-    /// The two scales that the button pulses between.
-    Vec2 pulse{0.8f, 0.7f};
+    Pulse pulse{0.8f, 0.7f};
 };
 
 inline constexpr int kObjectCount = 28;
@@ -34,7 +43,6 @@ inline constexpr int kAquariumTable = 6;
 inline constexpr int kLeftChair = 12;
 inline constexpr int kRightChair = 13;
 inline constexpr int kLeftSmallChandelier = 16;
-inline constexpr int kLeftBigChandelier = 17;
 inline constexpr int kChimney = 18;
 inline constexpr int kRightSmallChandelier = 19;
 inline constexpr int kTableLamp = 23;

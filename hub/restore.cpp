@@ -26,13 +26,14 @@ void restoreTidying(Room& room)
         for (Sprite* frame : room.smallFrames)
             frame->setRotation(0);
 
+    const bool doorsShut = progress.getUserDefaultTVDoor() != 0;
     for (int door = 0; door < std::ssize(room.tvTableDoors); ++door) {
-        if (progress.getUserDefaultTVDoor() != 0)
+        if (doorsShut)
             room.shutDoor(door);
         else if (isCleared(Mess::Smears) && isCleared(Mess::Cobwebs))
             room.offer(*room.tvTableDoors[door], Room::kFirstDoorRing + door);
     }
-    if (progress.getUserDefaultTVDoor() != 0)
+    if (doorsShut)
         room.tvTableDecorButton->set(State::Available);
 
     if (progress.getUserDefaultchimniPartSet()) {
@@ -47,14 +48,10 @@ void restoreRepairs(Room& room)
         if (isRepaired(kObjects[object]))
             room.showRepaired(object);
 
-    // The finishing touches, which the player finds on coming back.
+    // Coming back, the player finds the pair of chairs drawn up to the stools.
     if (isSlotDone(kChairTask)) {
         room.roomObjects[kLeftChair]->setPosition({64.51f, 284.48f});
         room.roomObjects[kRightChair]->setPosition({687.1f, 284.48f});
-    }
-    if (isRepaired(kObjects[kChimney])) {
-        room.fireplace.removeCrack();
-        room.fireplace.removeBrokenGuard();
     }
 }
 

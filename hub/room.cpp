@@ -11,7 +11,6 @@ namespace ombrevale {
 namespace {
 
 constexpr std::string_view kBadge = "DecorMeBtn.png";
-constexpr Pose kNotYet{.opacity = 254};
 constexpr Vec2 kWindow{-102.76f, 608.8f};
 
 constexpr Placement kOpenDoors[] = {
@@ -21,7 +20,7 @@ constexpr Placement kOpenDoors[] = {
 
 constexpr Pose askew(float degrees)
 {
-    return {.anchor = {0.5f, 1}, .rotation = degrees, .opacity = 254};
+    return {.anchor = {0.5f, 1}, .rotation = degrees, .opacity = kNotYet.opacity};
 }
 
 constexpr Placement kSmallFrames[] = {
@@ -112,6 +111,12 @@ void Room::showRing(int ring, const Node& target)
     hintRings.at(ring)->setPosition(target.position());
 }
 
+bool Room::ringHolds(int ring, const Touch& touch) const
+{
+    const Sprite& hint = *hintRings.at(ring);
+    return hint.visible() && distance(hint.position(), fromScene(touch.location)) <= hint.box().width / 2;
+}
+
 void Room::offer(Sprite& target, int ring)
 {
     target.set(State::Available);
@@ -138,8 +143,7 @@ void Room::showRepaired(int object)
         button.setPosition(sprite.position() + Vec2{0, 20});
     if (object == kChimney) {
         sprite.set(State::Available);
-        fireplace.putTilesAway();
-        fireplace.light();
+        fireplace.showRepaired();
     }
 }
 
@@ -155,8 +159,8 @@ void Room::showButtons()
     for (Sprite* badge : {curtainDecorButton, windowDecorButton, tvTableDecorButton})
         badge->set(State::Available);
     for (int i = 0; i < kObjectCount; ++i) {
-        Action swell = scaleTo(pulseSeconds(), kObjects[i].pulse.x);
-        cleanButtons[i]->run(forever(std::move(swell), scaleTo(pulseSeconds(), kObjects[i].pulse.y)));
+        Action swell = scaleTo(pulseSeconds(), kObjects[i].pulse.large);
+        cleanButtons[i]->run(forever(std::move(swell), scaleTo(pulseSeconds(), kObjects[i].pulse.small)));
     }
 }
 

@@ -29,6 +29,8 @@ public:
 
     void showRing(int ring, const Node& target);
     void hideRing(int ring) { hintRings.at(ring)->hide(); }
+    /// Whether the ring is on show, with the touch inside it.
+    [[nodiscard]] bool ringHolds(int ring, const Touch& touch) const;
 
     /// Makes the sprite available, and puts a ring on it.
     void offer(Sprite& target, int ring);
@@ -37,6 +39,7 @@ public:
     void showRepaired(int object);
     void shutDoor(int door);
 
+    /// The clean buttons and the badges come out, which they do once the chores are over.
     void showButtons();
     void removeButtons();
 
@@ -46,9 +49,8 @@ public:
     Sprite* floor;
     Sprite* floorMirror;
 
-    // These two can be decorated once they are available.
-    Sprite* windowSprite;
-    Sprite* curtainSprite;
+    Sprite* windowSprite;  ///< Can be decorated once it is available.
+    Sprite* curtainSprite; ///< The same.
     Sprite* tvTable;
     Sprite* windowDecorButton;
     Sprite* curtainDecorButton;

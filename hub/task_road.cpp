@@ -40,7 +40,8 @@ bool TaskRoad::tapFallenThing(const Touch& touch)
     constexpr float kFlight = 0.5f;
     for (const FallenThing& thing : kFallenThings) {
         Sprite& sprite = *at.room.roomObjects[thing.object];
-        if (!sprite.is(State::Available) || !touches(touch, sprite) || thing.isPutBack())
+        const bool touched = touches(touch, sprite) || at.room.ringHolds(thing.ring, touch);
+        if (!touched || !sprite.is(State::Available) || thing.isPutBack())
             continue;
         TapItem();
         thing.recordPutBack();
@@ -81,6 +82,7 @@ void TaskRoad::backFromTask(int object)
     if (!isRepaired(row))
         return;
     exits_.showResult(object);
+    // One chair or chandelier is done, and others of its kind are not.
     if (!isSlotDone(*row.task))
         TapItem();
     if (row.category)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "hub/chore.h"
+#include "hub/workplace.h"
 
 namespace ombrevale {
 

@@ -130,7 +130,7 @@ public:
                 continue;
             if (sprays() ? spray(stains_[i]) : rub(stains_[i])) {
                 at.room.hideRing(i);
-                sparkleAt(*stains_[i].dirt);
+                sparkleOn(stains_[i]);
             }
             if (stage_.oneStainAtATime)
                 break;
@@ -171,6 +171,9 @@ private:
         stain.foam->setOpacity(kSprayPace.goal());
         stain.dirt->set(State::Busy);
     }
+
+    /// Stars that come with the foam rise from the stain itself. Those that see it off must outlast it.
+    void sparkleOn(const Stain& stain) const { sparkleAt(sprays() ? *stain.foam : *stain.dirt); }
 
     /// One hit. True if it finished the stain.
     static bool spray(const Stain& stain) { return kSprayPace.hit(*stain.foam); }

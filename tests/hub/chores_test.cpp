@@ -189,6 +189,18 @@ TEST(Chores, AFrameCountsOnceAndATileFitsOnlyItsOwnGap)
     EXPECT_LT(distance(in.player.all("LVR_ChimniTilePnl")[0].box.centre(), rings[0]), 0.1f);
 }
 
+TEST(Chores, AFrameAnswersInsideItsRingAndNotBeyond)
+{
+    InRoom in(savedAtStage(12));
+    const Vec2 nail{681, 654}; // Of the topmost frame, which hangs below it.
+    in.poke(nail + Vec2{0, 55});
+    EXPECT_THAT(in.player.rings(), SizeIs(6));
+    in.poke(nail + Vec2{0, 40});
+    EXPECT_THAT(in.player.rings(), SizeIs(5));
+    EXPECT_THAT(in.player.rings(),
+                ::testing::Each(::testing::Truly([&](Vec2 ring) { return distance(ring, nail) > 1; })));
+}
+
 TEST(Room, ScrollsOnlyUnderAFreeFingerAndNeverPastItsEnds)
 {
     InRoom in(savedAtStage(12));
@@ -202,6 +214,7 @@ TEST(Room, ScrollsOnlyUnderAFreeFingerAndNeverPastItsEnds)
     in.player.scrollTo(kMiddle);
     while (in.stage() == 12)
         in.player.tap(in.player.rings().front());
+    in.player.swipe(600); // The first after a change of stage does nothing.
     in.player.swipe(600);
     in.game.wait(1);
     EXPECT_FLOAT_EQ(in.player.scroll(), kLeftEnd);

@@ -112,6 +112,8 @@ TEST(Decoration, OnlyRepairedChairsAndChandeliersAreDressed)
     }
     EXPECT_TRUE(in.player.sees("LVR_CrackChair_Left") && in.player.sees("LVR_SmallJummar_Crack_1"));
     EXPECT_LT(in.player.all("LVR_Deco_UseItem_14_1").front().box.height, 200);
+    // Both previews showed the first of their kind, and a big chandelier at that.
+    EXPECT_THAT(in.game.host.logLines, ::testing::IsSupersetOf({"whichItem = 12", "whichItem = 17"}));
 }
 
 TEST(Decoration, OnlyAVideoWatchedToItsEndUnlocksALookAndThatLasts)
@@ -142,6 +144,22 @@ TEST(Decoration, OnlyAVideoWatchedToItsEndUnlocksALookAndThatLasts)
     EXPECT_THAT(again.player.all(kLock), SizeIs(2));
     again.player.tap("LVR_Deco_SubThumb_9_4");
     EXPECT_TRUE(again.player.sees("LVR_Deco_UseItem_9_4"));
+}
+
+TEST(Decoration, TwoLockedLooksTappedTogetherDoNotShareOneVideo)
+{
+    InRoom in(withOneJobLeft());
+    openPanelOf(in, "sofa");
+    const Vec2 second = in.player.where("LVR_Deco_SubThumb_9_4");
+    in.game.host.watchesVideos = false;
+    in.player.tap("LVR_Deco_SubThumb_9_3");
+    in.player.waitForScene(kHub);
+    // Back from a dismissed video, whose look is not settled yet. A video watched now must not pay for both.
+    in.game.host.watchesVideos = true;
+    in.poke(second);
+    in.player.waitForScene(kHub);
+    in.game.wait(1);
+    EXPECT_FALSE(in.stored("decorationItmVideoBtn_9_3"));
 }
 
 TEST(Decoration, ClosingEarlyOrTwiceClosesOnceAndLeavesNothingBehind)
@@ -274,6 +292,18 @@ TEST(CheckList, OpensOnceOverThePanelAndLeavesItOpen)
     in.game.wait(2);
     EXPECT_THAT(in.player.all(kCheckList), IsEmpty());
     EXPECT_EQ(previews(in.player), 1);
+}
+
+TEST(CheckList, ATapOnThePanelsButtonDoesNotAlsoReachTheRooms)
+{
+    // The main view passes touches on, and the room's own button lies just beneath.
+    InRoom in(savedWithAllBut());
+    in.player.tap(kClose);
+    in.player.waitUntil([&] { return !in.player.sees("ResetPopup") && !isDimmed(in.game); }, "the panel");
+    in.game.wait(0.1f);
+    in.poke(in.player.where(kCheckListThumb));
+    in.game.wait(2);
+    EXPECT_THAT(in.player.all(kCheckList), SizeIs(1));
 }
 
 TEST(Reset, GivesAFreshRoomThatIsPlayedAgain)

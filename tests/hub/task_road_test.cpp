@@ -175,6 +175,29 @@ TEST(TaskRoad, TheLampAndThePotAnswerOnceAndOnlyAfterTheirFurnitureIsRepaired)
     EXPECT_EQ(pokeBoth(again), 0);
 }
 
+TEST(TaskRoad, TheLampAndThePotAnswerInsideTheirRings)
+{
+    InRoom in(savedWithAllBut({"TableLampSet", "TableFlowerPot"}));
+    for (const Vec2 ring : in.player.rings())
+        in.poke(ring + Vec2{15, -40});
+    EXPECT_TRUE(in.stored("TableLampSet"));
+    EXPECT_TRUE(in.stored("TableFlowerPot"));
+}
+
+TEST(TaskRoad, AFreshlyRepairedFireplaceShowsNoDamageAndNoSetTiles)
+{
+    constexpr std::string_view kLeftovers[] = {"LVR_Chimni_BackPart_Crack", "LVR_Chimni_CrackRelling",
+                                               "LVR_ChimniTileUse"};
+    InRoom in(savedAtStage(14));
+    in.player.playChores();
+    in.player.scrollTo(kRightEnd);
+    for (const std::string_view picture : kLeftovers)
+        EXPECT_TRUE(in.player.sees(picture)) << picture;
+    in.visit(job("chimney"), [] { storeDone(job("chimney")); });
+    for (const std::string_view picture : kLeftovers)
+        EXPECT_FALSE(in.player.sees(picture)) << picture;
+}
+
 TEST(TaskRoad, TheLampAndThePotTappedTogetherAsTheLastJobsBringOneResetPopup)
 {
     InRoom in(savedWithAllBut({"TableLampSet", "TableFlowerPot"}));
