@@ -70,6 +70,7 @@ private:
         picked_.reset();
         for (Sprite* gap : gaps_) {
             gap->stopActions();
+            gap->setColor(kBlack); // Left in mid-blink, it would pass for a brick.
             gap->setOpacity(gapOpacity);
         }
     }

@@ -183,10 +183,16 @@ TEST(Chores, AFrameCountsOnceAndATileFitsOnlyItsOwnGap)
     InRoom in(savedAtStage(14));
     const std::vector<Vec2> rings = in.player.rings();
     in.player.grab(rings[0]);
+    in.game.wait(1); // The gaps blink.
     in.player.bringTo(in.player.all("LVR_ChimniTileUse")[2].box.centre() + Vec2{15, 0}, {0, 80});
     in.game.wait(1);
     EXPECT_THAT(in.player.rings(), SizeIs(4));
     EXPECT_LT(distance(in.player.all("LVR_ChimniTilePnl")[0].box.centre(), rings[0]), 0.1f);
+    const auto isDarkGap = [&](const Quad& quad) {
+        return quad.texture != kNoTexture && in.game.renderer.textures.at(quad.texture) == "LVR_ChimniTileUse.png" &&
+               quad.color == kBlack;
+    };
+    EXPECT_EQ(std::ranges::count_if(in.game.engine.drawList().quads(), isDarkGap), 4);
 }
 
 TEST(Chores, AFrameAnswersInsideItsRingAndNotBeyond)
