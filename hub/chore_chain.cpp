@@ -19,10 +19,7 @@ ChoreChain::ChoreChain(Workplace workplace, Callback onStageEnd) : onStageEnd_(s
 
 int ChoreChain::playableStage(int stored) const
 {
-    const auto count = static_cast<int>(chores_.size());
-    if (stored == count)
-        return stored;
-    if (stored >= 0 && stored < count) {
+    if (stored >= 0 && stored < std::ssize(chores_)) {
         if (!chores_[stored]->isDone())
             return stored;
         if (chores_[stored].get() == doors_)

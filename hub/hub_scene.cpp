@@ -50,6 +50,7 @@ LeavingRoomClean::LeavingRoomClean()
 
 void LeavingRoomClean::setCompleteItm()
 {
+    settleSharedTasks();
     restoreProgress(room);
     if (GameHandler::get().isAllToolDone())
         offerReset();
@@ -63,12 +64,14 @@ void LeavingRoomClean::ToolEnter()
         return;
     room.scrollTo(Room::kMiddle);
     room.showButtons();
+    checkAllToolComplete(); // With a damaged store, a chore can be the last job.
 }
 
 void LeavingRoomClean::popupItmChange(int object)
 {
     const RoomObject& repaired = kObjects[object];
     logLine("Which Item Done ={} , {}", object, *repaired.task);
+    touchStart.reset(); // A finger that is already down must not open anything behind the popups.
     // The two stools are repaired as one.
     for (int i = 0; i < kObjectCount; ++i) {
         if (kObjects[i].task == repaired.task && kObjects[i].instance == repaired.instance) {
@@ -77,7 +80,7 @@ void LeavingRoomClean::popupItmChange(int object)
         }
     }
     for (const FallenThing& thing : kFallenThings)
-        if (thing.furnitureTask == repaired.task)
+        if (thing.furnitureTask == repaired.task && !thing.isPutBack())
             room.offer(*room.roomObjects[thing.object], thing.ring);
 
     if (GameHandler::get().isAllToolDone())
@@ -122,6 +125,7 @@ void LeavingRoomClean::pressCheckListThumb()
     inputLock.run(delay(1));
     const auto open = [this] {
         logLine("abcd = CheckList Open Leaving Room");
+        touchStart.reset();
         add(std::make_shared<CheckListPopup>(), kPopupZ);
     };
     checkListThumb.run(sequence(scaleTo(0.2f, 0.8f), scaleTo(0.2f, 1), call(open)));

@@ -91,6 +91,15 @@ bool isRepaired(const RoomObject& object)
     return object.task && isSlotDone(*object.task);
 }
 
+void settleSharedTasks()
+{
+    for (const int task : {kChairTask, kChandelierTask}) {
+        const auto isLeft = [task](const RoomObject& object) { return object.task == task && !isRepaired(object); };
+        if (!isSlotDone(task) && std::ranges::none_of(kObjects, isLeft))
+            GameHandler::get().setUserDefaultValue(task);
+    }
+}
+
 void chooseInstance(const RoomObject& object)
 {
     if (object.task == kChairTask)

@@ -62,6 +62,10 @@ extern const RoomObject kObjects[kObjectCount];
 /// Whether the store has the object's task as done, for this object at least.
 [[nodiscard]] bool isRepaired(const RoomObject& object);
 
+/// Stores the task of the chairs or the chandeliers as done if each of them is. The tasks see to that themselves, but a
+/// store that lacks it would leave nothing to tap and the room unfinished.
+void settleSharedTasks();
+
 /// Tells the object's task which of its objects is meant.
 void chooseInstance(const RoomObject& object);
 

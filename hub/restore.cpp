@@ -58,14 +58,12 @@ void restoreRepairs(Room& room)
 void restoreFallenThings(Room& room)
 {
     for (const FallenThing& thing : kFallenThings) {
-        if (!isSlotDone(thing.furnitureTask))
-            continue;
         Sprite& sprite = *room.roomObjects[thing.object];
         if (thing.isPutBack()) {
             sprite.stopActions();
             sprite.setRotation(thing.upright);
             room.showRepaired(thing.object);
-        } else {
+        } else if (isSlotDone(thing.furnitureTask)) {
             room.offer(sprite, thing.ring);
         }
     }

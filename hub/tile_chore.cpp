@@ -13,7 +13,12 @@ class TileChore : public Chore {
 public:
     using Chore::Chore;
 
-    bool isDone() const override { return GameHandler::get().getUserDefaultchimniPartSet(); }
+    /// A repaired chimney has no loose tiles, whatever is stored about them.
+    bool isDone() const override
+    {
+        return GameHandler::get().getUserDefaultchimniPartSet() || isRepaired(kObjects[kChimney]);
+    }
+
     void record() const override { GameHandler::get().setUserDefaultchimniPartSet(); }
     bool holds() const override { return picked_.has_value(); }
 

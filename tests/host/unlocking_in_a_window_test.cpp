@@ -48,7 +48,10 @@ TEST(UnlockingInAWindow, OnlyACardThatIsSatOutUnlocksALookAndThatLasts)
     {
         SqliteStore store(data.path());
         store.write("NoOfToolCompleted", std::int64_t{15});
-        store.write("ToolDoneValue_9", std::int64_t{1});
+        for (const int slot : {9, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30})
+            store.write("ToolDoneValue_" + std::to_string(slot), std::int64_t{1});
+        for (const char* chore : {"tapFrameSet", "tapTVDoorClose", "chimniPartSet"})
+            store.write(chore, std::int64_t{1});
         ASSERT_TRUE(store.flush());
     }
     // The second time round proves that the first was settled, and that the look still asks for its video.

@@ -145,6 +145,27 @@ TEST(TaskRoad, OnlyOneCleanTapOpensATask)
     EXPECT_THAT(in.game.host.logLines, Not(Contains("i=8,whichVal=8")));
 }
 
+TEST(TaskRoad, AFingerThatWasDownBeforeAPopupCameOpensNothingBehindIt)
+{
+    InRoom in(savedAtStage(kTaskStage));
+    const auto holdTheSofa = [&in] {
+        in.player.press(job("sofa").button);
+        in.game.wait(1.2f);
+        in.player.lift();
+        in.game.wait(1);
+        EXPECT_EQ(in.game.scene(), kHub);
+    };
+    in.player.tap("CheckListBoardThumb");
+    holdTheSofa();
+    in.player.closePopups();
+
+    in.poke(job("carpet").button);
+    in.player.waitForScene("LoadingScreen");
+    storeDone(job("carpet"));
+    in.game.engine.popScene();
+    holdTheSofa();
+}
+
 TEST(TaskRoad, TheLampAndThePotAnswerOnceAndOnlyAfterTheirFurnitureIsRepaired)
 {
     const auto pokeBoth = [](InRoom& in) {

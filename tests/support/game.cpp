@@ -23,18 +23,33 @@ std::string testName()
     return name;
 }
 
+/// The commands that start the replay tool as this game was started, as comments.
+std::string howToReplay(const GameSetup& setup)
+{
+    std::string rows;
+    for (const auto& [key, value] : setup.saved)
+        std::visit([&](auto number) { rows += fmt::format("{}('{}', {:#})", rows.empty() ? "" : ", ", key, number); },
+                   value);
+    const std::string command = fmt::format("# ombrevale-replay --size {}x{} --seed {}{}", setup.view.width,
+                                            setup.view.height, setup.seed, setup.online ? "" : " --offline");
+    if (rows.empty())
+        return command + "\n";
+    return fmt::format("# sqlite3 DIR/progress.db \"CREATE TABLE progress(key TEXT PRIMARY KEY, value); "
+                       "INSERT INTO progress VALUES {}\"\n{} --data-dir DIR\n",
+                       rows, command);
+}
+
 } // namespace
 
 Rig::Rig(const GameSetup& setup)
     : store(setup.saved), assets(OMBREVALE_ASSETS_DIR, [](std::string_view warning) { ADD_FAILURE() << warning; }),
       host(setup.view), engine({renderer, audio, store, assets, host}, setup.seed)
 {
+    host.online = setup.online;
     engine.setDesignSize(kTablet);
 }
 
-Game::Game(const GameSetup& setup)
-    : Rig(setup), application(*ombrevale_start()), script_(fmt::format("# ombrevale-replay --size {}x{} --seed {}\n",
-                                                                       setup.view.width, setup.view.height, setup.seed))
+Game::Game(const GameSetup& setup) : Rig(setup), application(*ombrevale_start()), script_(howToReplay(setup))
 {
     EXPECT_TRUE(engine.launch(application));
 }
@@ -47,8 +62,8 @@ Game::~Game()
 
 void Game::step()
 {
-    engine.step();
     ++unnotedSteps_;
+    advance();
 }
 
 void Game::wait(float seconds)
@@ -61,35 +76,55 @@ void Game::down(Vec2 point)
 {
     note(fmt::format("down {} {}", point.x, point.y));
     engine.input().touchDown(engine.runningScene()->root().toScene(point));
-    engine.step();
+    advance();
 }
 
 void Game::move(Vec2 point)
 {
     note(fmt::format("move {} {}", point.x, point.y));
     engine.input().touchMove(engine.runningScene()->root().toScene(point));
-    engine.step();
+    advance();
 }
 
 void Game::up()
 {
     note("up");
     engine.input().touchUp();
-    engine.step();
+    advance();
 }
 
 void Game::cancel()
 {
     note("cancel");
     engine.input().touchCancel();
-    engine.step();
+    advance();
 }
 
 void Game::back()
 {
     note("back");
     engine.input().backKey();
-    engine.step();
+    advance();
+}
+
+void Game::tap(std::initializer_list<Vec2> points)
+{
+    std::string line = "tap";
+    for (const Vec2 point : points) {
+        line += fmt::format(" {} {}", point.x, point.y);
+        engine.input().touchDown(engine.runningScene()->root().toScene(point));
+        engine.input().touchUp();
+    }
+    note(line);
+    advance();
+}
+
+void Game::lookAway()
+{
+    note("cancel # by going to the background");
+    application.onBackground();
+    application.onForeground();
+    advance();
 }
 
 void Game::open(int sceneIndex, int instance)
@@ -97,7 +132,7 @@ void Game::open(int sceneIndex, int instance)
     note(instance == 0 ? fmt::format("open {}", sceneIndex) : fmt::format("open {} {}", sceneIndex, instance));
     whichChairRepair = whichJummarRepair = whichWallCrackRepair = instance;
     engine.pushScene(LoadingScreen::createScene(sceneIndex, false));
-    engine.step();
+    advance();
     wait(kLoadingSeconds - kStepSeconds);
 }
 
@@ -110,6 +145,13 @@ std::string Game::script()
 {
     note("# end");
     return script_;
+}
+
+void Game::advance()
+{
+    engine.step();
+    if (++steps_ == lastStep_)
+        throw Interrupted();
 }
 
 void Game::note(std::string_view line)

@@ -16,7 +16,11 @@ struct GameSetup {
     Size view = kTablet;
     Saved saved = {};
     std::uint32_t seed = 1;
+    bool online = true;
 };
+
+/// See `Game::interruptAfter`.
+struct Interrupted {};
 
 /// An engine with the real baked assets and fakes for the rest. A missing asset fails the test.
 class Rig {
@@ -49,6 +53,14 @@ public:
     void up();
     void cancel();
     void back();
+    /// A press and a release at each point, all too quick for a step to come between them.
+    void tap(std::initializer_list<Vec2> points);
+    /// To the background and back.
+    void lookAway();
+
+    /// So many steps from now, whatever is being done to the game is cut short by `Interrupted`.
+    void interruptAfter(int steps) { lastStep_ = steps_ + steps; }
+    [[nodiscard]] int steps() const { return steps_; }
 
     /// Pushes the router's loading scene for a task, as the hub does, and waits for the task.
     void open(int sceneIndex, int instance = 0);
@@ -64,8 +76,11 @@ public:
 
 private:
     void note(std::string_view line);
+    void advance();
 
     std::string script_;
+    int steps_ = 0;
+    int lastStep_ = -1;
     int unnotedSteps_ = 0;
     int snapshots_ = 0;
 };

@@ -132,6 +132,29 @@ void RoomPlayer::goToTitle()
     waitForScene("MainScreen");
 }
 
+void RoomPlayer::findTheWayBack()
+{
+    constexpr int kMostDoors = 10;
+    lift();
+    for (int doors = 0; doors < kMostDoors; ++doors) {
+        const std::string before = game.scene();
+        game.wait(kInputOpensAfter + 1);
+        if (game.scene() != before || before.starts_with("Loading"))
+            continue;
+        if (before == "MainScreen") {
+            enterRoom();
+        } else if (before != kHub) {
+            // A task may have been completing itself, so this press may come to nothing.
+            game.tap({where(sees("WellDone_ContBtn") ? "WellDone_ContBtn" : kClose)});
+        } else if (closePopups(); sees("LVR_DecoMainPanel")) {
+            goToTitle(); // Nothing else closes it.
+        } else {
+            return;
+        }
+    }
+    throw Stuck(fmt::format("there is no way out of {}", game.scene()));
+}
+
 float RoomPlayer::scroll() const
 {
     return where("LVR_Background_1_").x - kScreenWidth / 2;
@@ -168,6 +191,12 @@ bool RoomPlayer::isOn(Vec2 point, std::string_view picture) const
     return std::ranges::any_of(all(picture), [point](const SeenSprite& sprite) { return sprite.box.contains(point); });
 }
 
+bool RoomPlayer::isOnADoor(Vec2 ring) const
+{
+    return std::ranges::any_of(all(kOpenDoor),
+                               [ring](const SeenSprite& door) { return distance(door.box.centre(), ring) < 1; });
+}
+
 bool RoomPlayer::choresAreOver() const
 {
     // The curtain and the television table may show their small badges earlier.
@@ -180,6 +209,9 @@ std::vector<Vec2> RoomPlayer::ringsInReach(Vec2 workingEnd) const
     const auto inView = [](float x) { return x > 5 && x < kScreenWidth - 5; };
     std::vector<Vec2> found = rings();
     std::erase_if(found, [&](Vec2 ring) { return !inView(ring.x) || !inView(ring.x - workingEnd.x); });
+    // No chore has to do with the table lamp or the flower pot.
+    for (const Vec2 fallen : {Vec2{177.15f, 255.8f}, {545.79f, 257.61f}})
+        std::erase_if(found, [there = fallen + Vec2{scroll(), 0}](Vec2 ring) { return distance(ring, there) < 1; });
     return found;
 }
 
@@ -206,7 +238,7 @@ bool RoomPlayer::work()
     std::vector<Vec2> targets = ringsInReach();
     if (targets.empty())
         return false;
-    if (sees("Dustbin_1")) {
+    if (sees("Dustbin_1") && !isOnADoor(targets.front())) {
         // Even a clumsy player cannot miss with what lies beside the bin.
         if (distance(targets.front(), where("Dustbin_1")) < 200)
             grab(targets.front());
@@ -225,11 +257,7 @@ bool RoomPlayer::work()
 bool RoomPlayer::useTool(std::string_view tool, Vec2 workingEnd, int moves)
 {
     std::vector<Vec2> targets = ringsInReach(workingEnd);
-    const std::vector<SeenSprite> doors = all(kOpenDoor);
-    std::erase_if(targets, [&](Vec2 ring) {
-        return std::ranges::any_of(doors,
-                                   [ring](const SeenSprite& door) { return distance(door.box.centre(), ring) < 1; });
-    });
+    std::erase_if(targets, [this](Vec2 ring) { return isOnADoor(ring); });
     if (targets.empty())
         return false;
 

@@ -47,6 +47,8 @@ public:
     void enterRoom();
     /// By the gear and its home button.
     void goToTitle();
+    /// From anywhere, in the middle of anything, until the room takes input with no popup but the reset popup.
+    void findTheWayBack();
 
     [[nodiscard]] float scroll() const;
     /// By swiping, to within a finger's width.
@@ -81,6 +83,7 @@ public:
 private:
     [[nodiscard]] bool choresAreOver() const;
     [[nodiscard]] bool isOn(Vec2 point, std::string_view picture) const;
+    [[nodiscard]] bool isOnADoor(Vec2 ring) const;
     /// Those whose target this working end can get to.
     [[nodiscard]] std::vector<Vec2> ringsInReach(Vec2 workingEnd = {}) const;
 

@@ -78,13 +78,28 @@ void wait(Words& words, const Stage& stage)
         stage.engine.step();
 }
 
-template <void (Input::*report)(Vec2)>
-void inputAt(Words& words, const Stage& stage)
+Vec2 pointInScene(Words& words, const Stage& stage)
 {
     const Vec2 point{words.number("X", -kFarthestPoint, kFarthestPoint),
                      words.number("Y", -kFarthestPoint, kFarthestPoint)};
+    return stage.engine.runningScene()->root().toScene(point);
+}
+
+template <void (Input::*report)(Vec2)>
+void inputAt(Words& words, const Stage& stage)
+{
+    const Vec2 point = pointInScene(words, stage);
     words.finish();
-    (stage.engine.input().*report)(stage.engine.runningScene()->root().toScene(point));
+    (stage.engine.input().*report)(point);
+    stage.engine.step();
+}
+
+void tap(Words& words, const Stage& stage)
+{
+    do {
+        stage.engine.input().touchDown(pointInScene(words, stage));
+        stage.engine.input().touchUp();
+    } while (!words.atEnd());
     stage.engine.step();
 }
 
@@ -137,6 +152,7 @@ const std::map<std::string_view, void (*)(Words&, const Stage&)> kCommands = {
     {"up", input<&Input::touchUp>},
     {"cancel", input<&Input::touchCancel>},
     {"back", input<&Input::backKey>},
+    {"tap", tap},
     {"open", open},
     {"shot", shot},
     {"look", look},
