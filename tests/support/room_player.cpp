@@ -275,6 +275,8 @@ bool RoomPlayer::useTool(std::string_view tool, Vec2 workingEnd, int moves)
 
 void RoomPlayer::setTile(Vec2 tile)
 {
+    if (scroll() > kRightEnd + kShortestSwipe)
+        return scrollTo(kRightEnd);
     // Nothing tells which gap is the tile's own, so try them all.
     take(tile);
     game.snapshot();
