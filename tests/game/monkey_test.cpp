@@ -73,7 +73,7 @@ private:
 
 // In the tasks.
 
-/// Another job is left to do as well, so that there is no reset popup for the monkey to press.
+/// The table lamp is left to do as well, so that the task's result is shown in place of the reset popup.
 Saved savedBefore(const Playthrough& task)
 {
     Saved saved = savedWithAllBut({fmt::format("ToolDoneValue_{}", task.task), "TableLampSet"});

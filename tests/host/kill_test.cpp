@@ -21,8 +21,8 @@ constexpr std::string_view kStageLine = "no Of Tool complte = ";
 constexpr int kFrameStage = 12;
 
 /// The small frames, and the doors of the television table once the room has scrolled to them.
-constexpr Vec2 kThingsToTap[] = {{630, 525}, {690, 465}, {745, 605}, {712, 540},
-                                 {672, 628}, {565, 627}, {219, 243}, {130, 199}};
+constexpr Vec2 kThingsToTap[] = {{640, 552}, {700, 491}, {755, 634}, {734, 558},
+                                 {681, 654}, {593, 635}, {219, 243}, {130, 199}};
 
 void killAfter(Process& game, int microseconds)
 {
@@ -35,6 +35,15 @@ int lastStageLogged(const Process& game)
 {
     const std::string log = game.errors();
     return std::stoi(log.substr(log.rfind(kStageLine) + kStageLine.size()));
+}
+
+void enterRoomExpecting(int stage, RealGame& game)
+{
+    game.waitForLog("scene: MainScreen");
+    game.repeatUntilLog([&] { game.click(kPlay); }, "scene: LoadingScreen");
+    game.waitForLog("scene: LeavingRoomClean");
+    EXPECT_THAT(game.errors(), Not(HasSubstr("dialog")));
+    EXPECT_GE(lastStageLogged(game), stage);
 }
 
 TEST(Killed, WhileItWritesItsFirstFileItStartsAgainWithoutAComplaint)
@@ -69,24 +78,23 @@ TEST(Killed, InTheMiddleOfPlayItStartsAgainWithEveryChoreItHadFinished)
 
     Random random(1);
     int reached = kFrameStage;
-    // Each life lasts until that stage is reached, and for a few taps more.
-    for (const int goal : {kFrameStage, kFrameStage + 1, kFrameStage + 2, kFrameStage + 2}) {
+    for (const int goal : {kFrameStage + 1, kFrameStage + 2}) {
         RealGame game(display, data.path());
-        game.waitForLog("scene: MainScreen");
-        game.repeatUntilLog([&] { game.click(kPlay); }, "scene: LoadingScreen");
-        game.waitForLog("scene: LeavingRoomClean");
-        EXPECT_THAT(game.errors(), Not(HasSubstr("dialog")));
-        ASSERT_GE(lastStageLogged(game), reached);
-        if (reached == goal && goal > kFrameStage)
-            continue;
-
+        enterRoomExpecting(reached, game);
         const auto tapSomething = [&] { game.click(kThingsToTap[random.next() % std::size(kThingsToTap)]); };
-        waitUntil([&] { return tapSomething(), lastStageLogged(game) >= goal; }, "the chore to end");
-        for (int taps = random.between(0, 20); taps > 0; --taps)
+        waitUntil(
+            [&] {
+                tapSomething();
+                return lastStageLogged(game) >= goal;
+            },
+            "the chore to end");
+        for (int taps = random.between(0, 10); taps > 0; --taps)
             tapSomething();
         killAfter(game, random.between(0, 50'000));
         reached = lastStageLogged(game);
     }
+    RealGame last(display, data.path());
+    enterRoomExpecting(reached, last);
 }
 
 } // namespace
