@@ -157,9 +157,10 @@ const DrawList& Engine::drawList()
     return drawList_;
 }
 
-bool Engine::capture(std::string_view fileName)
+void Engine::capture(std::string_view fileName, std::function<void(bool saved)> onDone)
 {
-    return platform_.renderer.capture(drawList(), host().writableFolder() / fileName);
+    platform_.renderer.capture(drawList(), host().writableFolder() / fileName,
+                               [onDone = std::move(onDone)](bool saved) { post(std::bind_front(onDone, saved)); });
 }
 
 } // namespace ombrevale

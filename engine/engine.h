@@ -84,8 +84,8 @@ public:
     /// Ends the run: the host leaves its loop and exits with status 0.
     void end() { ended_ = true; }
 
-    /// Saves the running scene as a PNG in the host's writable folder.
-    [[nodiscard]] bool capture(std::string_view fileName);
+    /// Saves the running scene as a PNG in the host's writable folder. A later step tells `onDone` whether it was.
+    void capture(std::string_view fileName, std::function<void(bool saved)> onDone);
 
     [[nodiscard]] AudioDevice& audio() const { return platform_.audio; }
     [[nodiscard]] Assets& assets() const { return platform_.assets; }

@@ -3,6 +3,7 @@
 #include "engine/draw_list.h"
 
 #include <filesystem>
+#include <functional>
 #include <string_view>
 
 namespace ombrevale {
@@ -29,8 +30,9 @@ public:
     /// Stretches the list's area over the whole view, on black. Showing the result is the host's business.
     virtual void draw(const DrawList& list) = 0;
 
-    /// Draws the list into an upright PNG with alpha, of one pixel per design point.
-    [[nodiscard]] virtual bool capture(const DrawList& list, const std::filesystem::path& file) = 0;
+    /// Draws the list into an upright PNG with alpha, of one pixel per design point. Writing the file may take longer
+    /// than this call: `onDone` is told whether it was saved, on any thread.
+    virtual void capture(const DrawList& list, const std::filesystem::path& file, std::function<void(bool)> onDone) = 0;
 };
 
 } // namespace ombrevale

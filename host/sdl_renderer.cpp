@@ -41,7 +41,8 @@ Transform stretch(Size area, const SDL_Rect& view)
 } // namespace
 
 SdlRenderer::SdlRenderer(Painter& painter, const std::filesystem::path& assets, const Warn& warn, unsigned decoders)
-    : painter_(painter), fonts_(assets, warn), textures_(painter, assets, warn, decoders)
+    : painter_(painter), fonts_(assets, warn), textures_(painter, assets, warn, decoders),
+      worksInBackground_(decoders > 0)
 {
 }
 
@@ -88,10 +89,16 @@ void SdlRenderer::drawOver(const DrawList& list)
     painter_.paint(strokesOf(list), stretch(list.area(), view_));
 }
 
-bool SdlRenderer::capture(const DrawList& list, const std::filesystem::path& file)
+void SdlRenderer::capture(const DrawList& list, const std::filesystem::path& file, std::function<void(bool)> onDone)
 {
-    const Surface picture = snapshot(list, static_cast<int>(list.area().width), static_cast<int>(list.area().height));
-    return picture && saveBitmap(*picture, file);
+    Surface picture = painted(list, static_cast<int>(list.area().width), static_cast<int>(list.area().height));
+    // Compressing takes many frames. Two captures must not write at once.
+    saver_ = {};
+    saver_ = std::jthread([picture = std::move(picture), file, onDone = std::move(onDone)] {
+        onDone(picture && saveBitmap(*picture, file));
+    });
+    if (!worksInBackground_)
+        saver_.join();
 }
 
 Surface SdlRenderer::snapshot(const DrawList& list, int width, int height)
@@ -99,12 +106,16 @@ Surface SdlRenderer::snapshot(const DrawList& list, int width, int height)
     // Drawn at least as finely as the pictures are baked, and then scaled down.
     const float finest = Assets::kPixelsPerPoint * std::min(list.area().width, list.area().height);
     const int factor = static_cast<int>(std::ceil(finest / static_cast<float>(std::min(width, height))));
-    const SDL_Rect view{0, 0, width * factor, height * factor};
+    const Surface fine = painted(list, width * factor, height * factor);
+    return fine ? shrunk(*fine, factor) : nullptr;
+}
 
-    const Surface fine = blankBitmap(view.w, view.h, Alpha::None);
-    const bool painted = painter_.paintOn(*fine, strokesOf(list), stretch(list.area(), view));
+Surface SdlRenderer::painted(const DrawList& list, int width, int height)
+{
+    Surface picture = blankBitmap(width, height, Alpha::None);
+    const bool whole = painter_.paintOn(*picture, strokesOf(list), stretch(list.area(), {0, 0, width, height}));
     backdrops_.clear();
-    return painted ? shrunk(*fine, factor) : nullptr;
+    return whole ? std::move(picture) : nullptr;
 }
 
 std::span<const Stroke> SdlRenderer::strokesOf(const DrawList& list)

@@ -11,14 +11,15 @@ namespace ombrevale {
 /// painter draw the rest.
 class SdlRenderer : public Renderer {
 public:
-    /// With no `decoders`, a picture is decoded when it is first drawn.
+    /// With no `decoders`, nothing goes on in the background: a picture is decoded when it is first drawn, and a
+    /// capture is saved before the call returns.
     SdlRenderer(Painter& painter, const std::filesystem::path& assets, const Warn& warn, unsigned decoders);
 
     [[nodiscard]] TextureId createTexture(std::string_view picture) override { return textures_.add(picture); }
     [[nodiscard]] Text createText(std::string_view text, std::string_view font, float fontSize) override;
     void releaseTexture(TextureId texture) override { textures_.remove(texture); }
     void draw(const DrawList& list) override;
-    [[nodiscard]] bool capture(const DrawList& list, const std::filesystem::path& file) override;
+    void capture(const DrawList& list, const std::filesystem::path& file, std::function<void(bool)> onDone) override;
 
     /// Like `createText`, in centred lines of at most `width` points.
     [[nodiscard]] Text createParagraph(std::string_view text, std::string_view font, float fontSize, float width);
@@ -43,6 +44,7 @@ private:
         ImagePtr image;
     };
 
+    [[nodiscard]] Surface painted(const DrawList& list, int width, int height);
     [[nodiscard]] std::span<const Stroke> strokesOf(const DrawList& list);
     [[nodiscard]] const Image* imageOf(const Quad& quad, const DrawList& list);
     [[nodiscard]] const Backdrop* predecessorOf(const Quad& quad, const DrawList& list) const;
@@ -50,6 +52,8 @@ private:
     Painter& painter_;
     Fonts fonts_;
     Textures textures_;
+    bool worksInBackground_;
+    std::jthread saver_;
     SDL_Rect view_{};
     std::vector<Stroke> strokes_;
     std::vector<Rect> covers_;

@@ -39,13 +39,14 @@ void BridgeClass::shareImage()
     Layer& root = engine().runningScene()->root();
     const Vec2 squeeze = root.scale();
     root.setScale(1);
-    const bool saved = engine().capture(kSharedPicture);
+    engine().capture(kSharedPicture, [](bool saved) {
+        if (saved)
+            shareImage(kSharedPicture);
+        else
+            engine().host().showMessageBox("Picture not saved",
+                                           "The disk is full or the data folder cannot be written.");
+    });
     root.setScale(squeeze);
-
-    if (saved)
-        shareImage(kSharedPicture);
-    else
-        engine().host().showMessageBox("Picture not saved", "The disk is full or the data folder cannot be written.");
 }
 
 void BridgeClass::showRewardedVideo()

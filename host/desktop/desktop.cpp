@@ -8,7 +8,9 @@
 
 #include <fmt/core.h>
 
-#include <random>
+#include <malloc.h>
+
+#include <csignal>
 #include <utility>
 
 namespace ombrevale {
@@ -23,15 +25,26 @@ constexpr unsigned kDecoders = 3;
 constexpr int kLongestSleepMilliseconds = 500;
 
 constexpr std::chrono::milliseconds kSlowFrame{50};
+constexpr std::chrono::seconds kFrameRatePeriod{5};
 
 } // namespace
 
-Desktop::Desktop(const Options& options)
+void prepareProcess()
+{
+    // Left to itself, the allocator learns from the first decoded picture to keep blocks of that size for good.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    // GL in software borrows up to a few megabytes for each frame, which are not worth giving back in between.
+    mallopt(M_TRIM_THRESHOLD, 8 * 1024 * 1024);
+    // A limit on file sizes is then a write that fails, like a full disk.
+    std::signal(SIGXFSZ, SIG_IGN);
+}
+
+Desktop::Desktop(const Options& options, std::uint32_t seed)
     : assetFolder_(findAssets()), assets_(assetFolder_, printWarning), store_(options.dataFolder),
       window_(options.surface, options.fullscreen), renderer_(window_.painter(), assetFolder_, printWarning, kDecoders),
       audio_(openAudio(assetFolder_, printWarning)),
       host_(options, assets_, renderer_, std::bind_front(&Window::show, &window_)),
-      engine_({renderer_, *audio_, store_, assets_, host_}, std::random_device()()), application_(*ombrevale_start()),
+      engine_({renderer_, *audio_, store_, assets_, host_}, seed), application_(*ombrevale_start()),
       controls_(window_, host_, engine_)
 {
     window_.setIcon(assetFolder_ / "icon.svg");
@@ -59,13 +72,8 @@ void Desktop::run()
         }
         for (int done = 0; done < steps; ++done)
             step();
-        drawFrame();
-
-        const auto took = std::chrono::ceil<std::chrono::milliseconds>(Clock::now() - start);
-        if (std::exchange(sceneIsNew_, false))
-            host_.log("scene", fmt::format("{}, first frame {} ms", inspect(engine_).scene, took.count()));
-        else if (took > kSlowFrame)
-            host_.log("slow frame", fmt::format("{} ms", took.count()));
+        const bool firstOfScene = drawFrame();
+        logFrame(firstOfScene, Clock::now() - start);
     }
     if (!store_.flush())
         printWarning("the latest progress could not be saved");
@@ -105,7 +113,7 @@ void Desktop::step()
     sceneIsNew_ = sceneIsNew_ || engine_.runningScene() != before;
 }
 
-void Desktop::drawFrame()
+bool Desktop::drawFrame()
 {
     renderer_.setView(window_.beginFrame());
     if (sceneIsNew_)
@@ -114,6 +122,22 @@ void Desktop::drawFrame()
     if (Dialog* dialog = host_.dialog())
         renderer_.drawOver(dialog->drawList());
     window_.present();
+    return std::exchange(sceneIsNew_, false);
+}
+
+void Desktop::logFrame(bool firstOfScene, std::chrono::nanoseconds took)
+{
+    const auto milliseconds = std::chrono::ceil<std::chrono::milliseconds>(took).count();
+    if (firstOfScene)
+        host_.log("scene", fmt::format("{}, first frame {} ms", inspect(engine_).scene, milliseconds));
+    else if (took > kSlowFrame)
+        host_.log("slow frame", fmt::format("{} ms", milliseconds));
+
+    ++framesCounted_;
+    if (const std::chrono::duration<double> counted = Clock::now() - countingSince_; counted >= kFrameRatePeriod) {
+        host_.log("frame rate", fmt::format("{:.1f}", std::exchange(framesCounted_, 0) / counted.count()));
+        countingSince_ = Clock::now();
+    }
 }
 
 } // namespace ombrevale

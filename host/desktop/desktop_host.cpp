@@ -65,7 +65,7 @@ void DesktopHost::askToExit()
     enqueue({.title = "Leaving already?",
              .illustration = "DialogDoor.png",
              .text = "The room will be here\nwhen you come back.",
-             .buttons = {{"DialogStay.png"}, {"DialogLeave.png", callBackOnKeyBack}}});
+             .buttons = {{"DialogNo.png"}, {"DialogYes.png", callBackOnKeyBack}}});
 }
 
 /// Asked twice within a step, as by two quick presses of the back key, it shows once.

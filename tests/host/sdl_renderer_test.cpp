@@ -179,6 +179,19 @@ TEST_F(Drawing, ADamagedPictureDrawsNothingAndIsWarnedOfOnceWhenFirstDrawn)
     EXPECT_THAT(warnings, ElementsAre(HasSubstr("cut.png")));
 }
 
+TEST_F(Drawing, ACaptureInTheBackgroundOutlastsItsListAndTellsWhetherItWasSaved)
+{
+    std::vector<bool> saved;
+    {
+        SdlRenderer busy(painter, folder.path(), warn, 1);
+        for (const std::filesystem::path& file : {std::filesystem::path("/dev/full"), folder / "shared.png"})
+            busy.capture(listOf({over(kArea, kNoTexture, kRed)}), file, [&](bool was) { saved.push_back(was); });
+        listOf({});
+    }
+    ASSERT_THAT(saved, ElementsAre(false, true));
+    EXPECT_EQ(colorAt(*loadBitmap(folder / "shared.png"), 20, 20), kRed);
+}
+
 TEST_F(Drawing, AWallsOldLookStandsInUntilItsNewOneIsDecoded)
 {
     makePicture("red.png", 16, {kRed, kRed, kRed, kRed});

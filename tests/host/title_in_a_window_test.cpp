@@ -11,8 +11,8 @@ constexpr Vec2 kPlay{384, 426};
 constexpr Vec2 kGear{60, 100};
 constexpr Vec2 kSound{155, 100};
 constexpr Vec2 kShare{345, 100};
-constexpr Vec2 kStay{264, 330};
-constexpr Vec2 kLeave{504, 330};
+constexpr Vec2 kNo{264, 330};
+constexpr Vec2 kYes{504, 330};
 
 /// The title screen of the real program, which plays its sound into a file.
 class TitleInAWindow : public ::testing::Test {
@@ -52,14 +52,14 @@ protected:
 TEST_F(TitleInAWindow, EscapeAsksAndLeaveEndsTheProgram)
 {
     askToLeave();
-    game.click(kLeave);
+    game.click(kYes);
     EXPECT_EQ(game.exitStatus(), 0);
 }
 
 TEST_F(TitleInAWindow, StayGoesBackToTheTitleWherePlayStillWorks)
 {
     askToLeave();
-    game.click(kStay);
+    game.click(kNo);
     game.repeatUntilLog([&] { game.click(kPlay); }, "scene: LoadingScreen");
 }
 

@@ -98,6 +98,7 @@ TEST(Sharing, PictureIsNotSqueezedAndAFailureIsNotShared)
 
     game.renderer.capturesFail = true;
     BridgeClass::shareImage();
+    game.step();
     EXPECT_THAT(game.host.calls, Contains("shareImage imageNameToSave.png").Times(1));
     EXPECT_THAT(game.host.messages, ElementsAre("Picture not saved"));
 }

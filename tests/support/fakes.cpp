@@ -17,11 +17,11 @@ Renderer::Text FakeRenderer::createText(std::string_view text, std::string_view,
     return {createTexture(text), {static_cast<float>(text.size()) * fontSize / 2, fontSize}};
 }
 
-bool FakeRenderer::capture(const DrawList& list, const std::filesystem::path& file)
+void FakeRenderer::capture(const DrawList& list, const std::filesystem::path& file, std::function<void(bool)> onDone)
 {
     captured = list;
     capturedFile = file;
-    return !capturesFail;
+    onDone(!capturesFail);
 }
 
 bool FakeRenderer::holds(std::string_view name) const

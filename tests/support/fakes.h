@@ -20,7 +20,7 @@ public:
     Text createText(std::string_view text, std::string_view font, float fontSize) override;
     void releaseTexture(TextureId texture) override { textures.erase(texture); }
     void draw(const DrawList&) override {}
-    bool capture(const DrawList& list, const std::filesystem::path& file) override;
+    void capture(const DrawList& list, const std::filesystem::path& file, std::function<void(bool)> onDone) override;
 
     /// Whether a picture of this name, or a line of this text, is loaded.
     [[nodiscard]] bool holds(std::string_view name) const;

@@ -3,8 +3,10 @@
 #include "replay_host.h"
 #include "script.h"
 
+#include "host/bitmap.h"
 #include "host/file_assets.h"
 #include "host/program.h"
+#include "host/sdl_renderer.h"
 #include "host/silence.h"
 #include "host/software_painter.h"
 #include "host/sqlite_store.h"
@@ -64,7 +66,12 @@ void replay(const Options& options)
     Engine engine({renderer, audio, *store, assets, host}, options.seed);
     if (!engine.launch(*ombrevale_start()))
         throw std::runtime_error("the game did not launch");
-    playScript(file.is_open() ? file : std::cin, {engine, renderer, screen, std::cout});
+    const auto saveScreen = [&](const std::filesystem::path& name) {
+        const Surface picture =
+            renderer.snapshot(engine.drawList(), static_cast<int>(screen.width), static_cast<int>(screen.height));
+        return picture && saveBitmap(*picture, name);
+    };
+    playScript(file.is_open() ? file : std::cin, {engine, [&] { engine.step(); }, saveScreen, std::cout});
 }
 
 int run(int argc, char** argv)

@@ -2,7 +2,6 @@
 
 #include "engine/clock.h"
 #include "engine/inspect.h"
-#include "host/bitmap.h"
 #include "host/parse_number.h"
 #include "shell/globals.h"
 #include "shell/router.h"
@@ -75,7 +74,7 @@ void wait(Words& words, const Stage& stage)
     const float seconds = words.number("SECONDS", 0.0f, kLongestWait);
     words.finish();
     for (int steps = stepsIn(seconds); steps > 0 && !stage.engine.hasEnded(); --steps)
-        stage.engine.step();
+        stage.step();
 }
 
 Vec2 pointInScene(Words& words, const Stage& stage)
@@ -91,7 +90,7 @@ void inputAt(Words& words, const Stage& stage)
     const Vec2 point = pointInScene(words, stage);
     words.finish();
     (stage.engine.input().*report)(point);
-    stage.engine.step();
+    stage.step();
 }
 
 void tap(Words& words, const Stage& stage)
@@ -100,7 +99,7 @@ void tap(Words& words, const Stage& stage)
         stage.engine.input().touchDown(pointInScene(words, stage));
         stage.engine.input().touchUp();
     } while (!words.atEnd());
-    stage.engine.step();
+    stage.step();
 }
 
 template <void (Input::*report)()>
@@ -108,7 +107,7 @@ void input(Words& words, const Stage& stage)
 {
     words.finish();
     (stage.engine.input().*report)();
-    stage.engine.step();
+    stage.step();
 }
 
 void open(Words& words, const Stage& stage)
@@ -120,16 +119,14 @@ void open(Words& words, const Stage& stage)
     }
     words.finish();
     stage.engine.pushScene(LoadingScreen::createScene(index, false));
-    stage.engine.step();
+    stage.step();
 }
 
 void shot(Words& words, const Stage& stage)
 {
     const std::string file = words.word("FILE");
     words.finish();
-    const Surface picture = stage.renderer.snapshot(stage.engine.drawList(), static_cast<int>(stage.screen.width),
-                                                    static_cast<int>(stage.screen.height));
-    if (!picture || !saveBitmap(*picture, file))
+    if (!stage.saveScreen(file))
         throw std::runtime_error(fmt::format("cannot write {}", file));
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "engine/engine.h"
-#include "host/sdl_renderer.h"
 
+#include <filesystem>
+#include <functional>
 #include <iosfwd>
 
 namespace ombrevale {
@@ -10,8 +11,9 @@ namespace ombrevale {
 /// What the lines of a script act on.
 struct Stage {
     Engine& engine;
-    SdlRenderer& renderer;
-    Size screen;
+    std::function<void()> step;
+    /// Tells whether the file was written.
+    std::function<bool(const std::filesystem::path&)> saveScreen;
     std::ostream& output;
 };
 
