@@ -11,10 +11,65 @@ namespace ombrevale {
 namespace {
 
 // libpng is used directly: under SDL_image it prints its own errors, and a write that fails goes unnoticed.
-constexpr png_uint_32 kPngFormat = std::endian::native == std::endian::little ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
+constexpr bool kLittleEndian = std::endian::native == std::endian::little;
+constexpr png_uint_32 kPngFormat = kLittleEndian ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
 constexpr png_uint_32 kLongestSide = 16384;
 
 constexpr std::uint32_t kAlphaBits = 0xff000000;
+
+/// Reads a PNG that is not interlaced, from the top. libpng reports an error by a jump back to the `setjmp`, so the
+/// methods that have one keep nothing that needs destroying.
+class PngReader {
+public:
+    explicit PngReader(const std::filesystem::path& file) : file_(std::fopen(file.c_str(), "rb")) {}
+    PngReader(const PngReader&) = delete;
+    PngReader& operator=(const PngReader&) = delete;
+    ~PngReader() { png_destroy_read_struct(&png_, &info_, nullptr); }
+
+    [[nodiscard]] bool start()
+    {
+        if (!file_ || !info_)
+            return false;
+        if (setjmp(png_jmpbuf(png_)))
+            return false;
+        png_init_io(png_, file_.get());
+        png_set_user_limits(png_, kLongestSide, kLongestSide);
+        png_read_info(png_, info_);
+        if (png_get_color_type(png_, info_) & PNG_COLOR_MASK_ALPHA || png_get_valid(png_, info_, PNG_INFO_tRNS))
+            alpha_ = Alpha::Straight;
+
+        png_set_expand(png_);
+        png_set_strip_16(png_);
+        png_set_gray_to_rgb(png_);
+        png_set_filler(png_, 0xff, kLittleEndian ? PNG_FILLER_AFTER : PNG_FILLER_BEFORE);
+        kLittleEndian ? png_set_bgr(png_) : png_set_swap_alpha(png_);
+        png_read_update_info(png_, info_);
+        return png_get_interlace_type(png_, info_) == PNG_INTERLACE_NONE;
+    }
+
+    [[nodiscard]] int width() const { return static_cast<int>(png_get_image_width(png_, info_)); }
+    [[nodiscard]] int height() const { return static_cast<int>(png_get_image_height(png_, info_)); }
+    [[nodiscard]] Alpha alpha() const { return alpha_; }
+
+    /// The next rows, as many as a bitmap of the picture's width has.
+    [[nodiscard]] bool readInto(SDL_Surface& bitmap)
+    {
+        if (setjmp(png_jmpbuf(png_)))
+            return false;
+        for (int y = 0; y < bitmap.h; ++y)
+            png_read_row(png_, reinterpret_cast<png_bytep>(rowOf(bitmap, y)), nullptr);
+        return true;
+    }
+
+private:
+    static void giveUp(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+    static void ignore(png_structp, png_const_charp) {}
+
+    Handle<std::FILE, std::fclose> file_;
+    png_structp png_ = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, giveUp, ignore);
+    png_infop info_ = png_create_info_struct(png_);
+    Alpha alpha_ = Alpha::None;
+};
 
 /// Each colour counts by how visible it is.
 std::uint32_t average(const SDL_Surface& bitmap, int left, int top, int side)
@@ -64,16 +119,28 @@ Surface blankBitmap(int width, int height, Alpha alpha)
     return bitmap;
 }
 
-Surface loadBitmap(const std::filesystem::path& file)
+Surface loadBitmap(const std::filesystem::path& file, const std::function<bool(int width, int height)>& halves)
 {
-    png_image png{.version = PNG_IMAGE_VERSION};
-    const Handle<png_image, png_image_free> reading(&png);
-    if (!png_image_begin_read_from_file(&png, file.c_str()) || std::max(png.width, png.height) > kLongestSide)
+    PngReader png(file);
+    if (!png.start())
         return nullptr;
-    Surface bitmap = blankBitmap(static_cast<int>(png.width), static_cast<int>(png.height),
-                                 png.format & PNG_FORMAT_FLAG_ALPHA ? Alpha::Straight : Alpha::None);
-    png.format = kPngFormat;
-    return png_image_finish_read(&png, nullptr, bitmap->pixels, 0, nullptr) ? std::move(bitmap) : nullptr;
+    if (!halves || !halves(png.width(), png.height())) {
+        Surface bitmap = blankBitmap(png.width(), png.height(), png.alpha());
+        return png.readInto(*bitmap) ? std::move(bitmap) : nullptr;
+    }
+
+    // Two rows at a time: a wall at its full size would take twenty megabytes.
+    const Surface strip = blankBitmap(png.width(), 2, png.alpha());
+    Surface half = blankBitmap(png.width() / 2, png.height() / 2, png.alpha());
+    for (int y = 0; y < half->h; ++y) {
+        if (!png.readInto(*strip))
+            return nullptr;
+        for (int x = 0; x < half->w; ++x)
+            rowOf(*half, y)[x] = average(*strip, x * 2, 0, 2);
+    }
+    if (!isOpaque(*half))
+        bleed(*half);
+    return half;
 }
 
 bool saveBitmap(SDL_Surface& bitmap, const std::filesystem::path& file)
@@ -90,13 +157,10 @@ bool saveBitmap(SDL_Surface& bitmap, const std::filesystem::path& file)
 
 Surface shrunk(const SDL_Surface& bitmap, int factor)
 {
-    Surface result =
-        blankBitmap(bitmap.w / factor, bitmap.h / factor, isOpaque(bitmap) ? Alpha::None : Alpha::Straight);
+    Surface result = blankBitmap(bitmap.w / factor, bitmap.h / factor, Alpha::None);
     for (int y = 0; y < result->h; ++y)
         for (int x = 0; x < result->w; ++x)
             rowOf(*result, y)[x] = average(bitmap, x * factor, y * factor, factor);
-    if (!isOpaque(bitmap))
-        bleed(*result);
     return result;
 }
 

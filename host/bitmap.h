@@ -3,6 +3,7 @@
 #include "host/sdl.h"
 
 #include <filesystem>
+#include <functional>
 
 namespace ombrevale {
 
@@ -13,14 +14,17 @@ enum class Alpha { None, Straight };
 
 [[nodiscard]] Surface blankBitmap(int width, int height, Alpha alpha);
 
-/// Null if the file is no whole PNG. Any thread may call it.
-[[nodiscard]] Surface loadBitmap(const std::filesystem::path& file);
+/// Null if the file is no whole PNG, or an interlaced one. Any thread may call it.
+///
+/// If `halves` says so of the picture's size, each square of four pixels becomes one. Colour then bleeds into the clear
+/// pixels along an edge, as it does in the baked pictures, so that filtering shows no fringe.
+[[nodiscard]] Surface loadBitmap(const std::filesystem::path& file,
+                                 const std::function<bool(int width, int height)>& halves = {});
 
 /// Writes a PNG with alpha.
 [[nodiscard]] bool saveBitmap(SDL_Surface& bitmap, const std::filesystem::path& file);
 
-/// Each square of `factor` pixels becomes one pixel. Colour bleeds into the clear pixels along an edge, as it does in
-/// the baked pictures, so that filtering shows no fringe.
+/// Each square of `factor` pixels of an opaque bitmap becomes one pixel.
 [[nodiscard]] Surface shrunk(const SDL_Surface& bitmap, int factor);
 
 [[nodiscard]] inline bool isOpaque(const SDL_Surface& bitmap)

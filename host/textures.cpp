@@ -13,12 +13,9 @@ constexpr int kLargePicturePixels = 768 * 768;
 
 SharedSurface decode(const std::filesystem::path& file, bool coarse, int longestSide)
 {
-    Surface bitmap = loadBitmap(file);
-    if (!bitmap)
-        return nullptr;
-    if ((coarse && bitmap->w * bitmap->h >= kLargePicturePixels) || std::max(bitmap->w, bitmap->h) > longestSide)
-        bitmap = shrunk(*bitmap, 2);
-    return bitmap;
+    return loadBitmap(file, [=](int width, int height) {
+        return (coarse && width * height >= kLargePicturePixels) || std::max(width, height) > longestSide;
+    });
 }
 
 } // namespace

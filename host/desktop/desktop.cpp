@@ -32,9 +32,9 @@ constexpr std::chrono::seconds kFrameRatePeriod{5};
 void prepareProcess()
 {
     // Left to itself, the allocator learns from the first decoded picture to keep blocks of that size for good.
-    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
-    // GL in software borrows up to a few megabytes for each frame, which are not worth giving back in between.
-    mallopt(M_TRIM_THRESHOLD, 8 * 1024 * 1024);
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    // GL in software borrows a megabyte or so for each frame, which is not worth giving back in between.
+    mallopt(M_TRIM_THRESHOLD, 2 * 1024 * 1024);
     // A limit on file sizes is then a write that fails, like a full disk.
     std::signal(SIGXFSZ, SIG_IGN);
 }
@@ -116,8 +116,10 @@ void Desktop::step()
 bool Desktop::drawFrame()
 {
     renderer_.setView(window_.beginFrame());
-    if (sceneIsNew_)
+    if (sceneIsNew_) {
         renderer_.loadScene();
+        malloc_trim(0); // The last scene has left holes in the heap.
+    }
     renderer_.draw(engine_.drawList());
     if (Dialog* dialog = host_.dialog())
         renderer_.drawOver(dialog->drawList());
