@@ -104,9 +104,14 @@ int run(int argc, char** argv)
     app.add_option("--data-dir", options.dataFolder, "An empty folder for the progress")->required();
     app.add_option("--steps-per-frame", stepsPerFrame, "More than 1 is faster")->check(CLI::PositiveNumber);
     app.add_option("SCRIPT", scripts, "Played one after the other")->required()->check(CLI::ExistingFile);
-    CLI11_PARSE(app, argc, argv);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::Success& help) {
+        return app.exit(help);
+    }
 
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
     prepareProcess();
     Desktop desktop(options, kSeed);
     Stopwatch stopwatch(desktop, stepsPerFrame);

@@ -17,7 +17,7 @@ using namespace testing;
 constexpr int kGames = 3;
 
 /// A real host says that the picture is saved whenever it is. Its message must not cut into the next touch.
-constexpr float kSharingSeconds = 30;
+constexpr float kSharingSeconds = 60;
 
 void tryOnTheFreeLooks(RoomPlayer& player)
 {
@@ -36,19 +36,21 @@ void share(RoomPlayer& player)
     player.tap("SettingBtn_1");
     player.tap("setting_Share");
     player.game.wait(kSharingSeconds);
+    player.tap("SettingBtn_");
 }
 
 void playWithEverything(RoomPlayer& player)
 {
     player.enterRoom();
+    share(player);
     player.finishRoom();
     player.tap("setting_Close");
     tryOnTheFreeLooks(player);
-    share(player);
     player.goToTitle();
     player.enterRoom();
     playWholeGame(player, 1); // What is left of it: a look to unlock, and the reset.
     player.goToTitle();
+    player.game.wait(1);
 }
 
 /// Without the pictures, and with a `look` at the end by which two runs of it can be compared.
