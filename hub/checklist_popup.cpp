@@ -14,6 +14,13 @@ namespace {
 
 constexpr float kListHeight = 2100;
 constexpr float kWindowHeight = 600;
+constexpr int kRowsInView = 10;
+constexpr std::string_view kBoard = "CheckListBoard.png";
+
+std::string labelPicture(int slot)
+{
+    return fmt::format("LVR_CheckListBoard_Item_{}.png", slot);
+}
 
 /// Two columns, read from the top left.
 Vec2 BoxPos(int place)
@@ -29,8 +36,7 @@ void addRows(Node& list)
         logLine("BoxPos {} = {}, {}", slot, BoxPos(slot).x, BoxPos(slot).y);
         // The last done slot heads the list, so that the chores come before the tasks.
         Sprite& box = createSprite(list, "CheckListBoard_TickBox.png", BoxPos(GameHandler::kDoneSlots - 1 - slot));
-        Sprite& label =
-            createSprite(box, fmt::format("LVR_CheckListBoard_Item_{}.png", slot), box.centre() - Vec2{150, 0});
+        Sprite& label = createSprite(box, labelPicture(slot), box.centre() - Vec2{150, 0});
         if (!isSlotDone(slot))
             continue;
         label.setColor({100, 100, 100});
@@ -45,7 +51,7 @@ void addRows(Node& list)
 CheckListPopup::CheckListPopup()
 {
     addDimLayer(*this, 0).run(fadeTo(0.5f, 200));
-    Sprite& board = createSprite(*this, "CheckListBoard.png", designCentre());
+    Sprite& board = createSprite(*this, kBoard, designCentre());
     closeButton = &createSprite(*this, "setting_Close.png", {684.03f, 845.15f}, 50);
 
     const float width = board.size().width;
@@ -55,6 +61,14 @@ CheckListPopup::CheckListPopup()
     addRows(list.content());
 
     registerTouch(Touches::Swallow);
+}
+
+std::vector<PicturePtr> CheckListPopup::openingPictures()
+{
+    std::vector<PicturePtr> pictures{engine().pictures().get(kBoard)};
+    for (int slot = GameHandler::kDoneSlots - kRowsInView; slot < GameHandler::kDoneSlots; ++slot)
+        pictures.push_back(engine().pictures().get(labelPicture(slot)));
+    return pictures;
 }
 
 bool CheckListPopup::onTouchBegan(const Touch& touch)

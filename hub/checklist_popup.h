@@ -10,6 +10,9 @@ class CheckListPopup : public Layer {
 public:
     CheckListPopup();
 
+    /// What it shows when it opens. It appears all at once, and loading these then would hold up a frame.
+    [[nodiscard]] static std::vector<PicturePtr> openingPictures();
+
 private:
     bool onTouchBegan(const Touch& touch) override;
 

@@ -1,7 +1,6 @@
 #include "hub/hub_scene.h"
 
 #include "engine/log.h"
-#include "hub/checklist_popup.h"
 #include "hub/decoration_panel.h"
 #include "hub/fallen_things.h"
 #include "hub/reset_popup.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "hub/checklist_popup.h"
 #include "hub/chore_chain.h"
 #include "hub/task_road.h"
 
@@ -45,6 +46,7 @@ private:
     Sprite& checkListThumb;
     ChoreChain chores;
     TaskRoad taskRoad;
+    std::vector<PicturePtr> keptLoaded = CheckListPopup::openingPictures();
 
     /// Whether a drag scrolls the room: not while something is carried, nor between a change of stage and the next
     /// release that is not locked out.
