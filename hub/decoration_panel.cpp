@@ -28,6 +28,7 @@ constexpr float kMainThumbSpacing = 120;
 constexpr float kCloseButtonScale = 0.65f;
 constexpr int kFreeLooks = 2;
 constexpr float kTapReach = 10;
+constexpr std::string_view kRays = "MS_rays.png";
 
 /// Ends whatever slide the panel was in, since moves would add up.
 void slideTo(Sprite& panel, float y, Ease ease, Callback arrived = {})
@@ -42,7 +43,8 @@ DecorationPanelClass::DecorationPanelClass(LeavingRoomClean& owner, int category
     : hub(owner), mainPanelMode(startOnMainPanel), decoration(&decorationOf(category)), dimLayer(addDimLayer(*this, 0)),
       checkListThumb(addCheckListThumb(*this, topEdgeLift(), kCheckListZ)),
       mainPanel(createSprite(*this, "LVR_DecoMainPanel.png", centred(kMainPanelDown), kPanelZ)),
-      subPanel(createSprite(*this, "LVR_DecoSubPanel.png", centred(kSubPanelDown), kPanelZ))
+      subPanel(createSprite(*this, "LVR_DecoSubPanel.png", centred(kSubPanelDown), kPanelZ)),
+      keptLoaded(engine().pictures().get(kRays))
 {
     hub.showCheckListThumb(false);
     createView();
@@ -110,7 +112,7 @@ void DecorationPanelClass::DecorationItemOpen()
     previewSprite =
         &createSprite(*this, decoration->picture(previewItem), designCentre() + Vec2{0, preview.lift}, 0, 0, 0);
     for (const float turn : {360.f, -360.f})
-        createSprite(*previewSprite, "MS_rays.png", previewSprite->centre(), -1, preview.raysScale, preview.raysScale)
+        createSprite(*previewSprite, kRays, previewSprite->centre(), -1, preview.raysScale, preview.raysScale)
             .run(forever(rotateBy(6, turn)));
     previewSprite->run(scaleTo(kSlide, preview.scale, Ease::BackOut));
 }

@@ -49,6 +49,7 @@ private:
     Sprite& checkListThumb;
     Sprite& mainPanel;
     Sprite& subPanel;
+    PicturePtr keptLoaded; ///< The rays, which every preview has.
     ScrollView* thumbStrip;
     Sprites mainThumbs;
     Sprites subThumbs;    ///< From item 1.
