@@ -20,7 +20,6 @@ public:
     void stop() { emitting_ = false; }
 
     [[nodiscard]] bool emitting() const { return emitting_; }
-    [[nodiscard]] std::size_t particleCount() const { return particles_.size(); }
 
     /// How long it emits after a start, or `EmitterSettings::kForever`.
     void setDuration(float seconds) { settings_.duration = seconds; }

@@ -14,11 +14,6 @@ int KeyValues::getInt(std::string_view key) const
     return number && std::in_range<int>(*number) ? static_cast<int>(*number) : 0;
 }
 
-float KeyValues::getFloat(std::string_view key) const
-{
-    return std::visit([](auto number) { return static_cast<float>(number); }, store_.read(key).value_or(0.0));
-}
-
 void KeyValues::setInt(std::string_view key, int value)
 {
     store_.write(key, std::int64_t{value});

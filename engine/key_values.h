@@ -19,7 +19,6 @@ public:
 
     [[nodiscard]] int getInt(std::string_view key) const;
     [[nodiscard]] bool getBool(std::string_view key) const { return getInt(key) != 0; }
-    [[nodiscard]] float getFloat(std::string_view key) const;
 
     void setInt(std::string_view key, int value);
     void setBool(std::string_view key, bool value) { setInt(key, value ? 1 : 0); }

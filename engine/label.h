@@ -12,7 +12,6 @@ class Label : public Node {
 public:
     Label(std::string font, float fontSize) : font_(std::move(font)), fontSize_(fontSize) {}
 
-    [[nodiscard]] std::string_view text() const { return line_ ? line_->name() : std::string_view(); }
     void setText(std::string_view text);
 
     void setShadow(Color color, Vec2 offset) { shadow_ = {color, offset}; }

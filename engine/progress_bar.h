@@ -9,7 +9,6 @@ class ProgressBar : public Sprite {
 public:
     ProgressBar(std::string_view picture, float percent) : Sprite(picture), percent_(percent) {}
 
-    [[nodiscard]] float percent() const { return percent_; }
     void setPercent(float percent) { percent_ = std::clamp(percent, 0.0f, 100.0f); }
 
 private:
