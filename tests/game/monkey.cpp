@@ -63,15 +63,13 @@ void Monkey::gesture()
         letGo();
         break;
     case 4:
-        events_ += 2;
-        game_.tap({aimToPress()});
+    case 5:
+        // Two taps, as quick as they can come.
+        press(aimToPress());
+        letGo();
+        press(oneIn(2) ? lastPress_ : aimToPress());
+        letGo();
         break;
-    case 5: {
-        const Vec2 first = aimToPress();
-        events_ += 4;
-        game_.tap({first, oneIn(2) ? first : aimToPress()});
-        break;
-    }
     case 6:
     case 7:
     case 8:

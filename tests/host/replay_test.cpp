@@ -57,11 +57,6 @@ TEST(Replay, OneScriptPressesTheSameButtonOnEveryUprightScreen)
             << size;
 }
 
-TEST(Replay, ATapLineTapsEachOfItsPoints)
-{
-    EXPECT_THAT(looks("wait 6\ntap 300 100 60 100\nwait 2\nlook"), ElementsAre(HasSubstr("setting_Share")));
-}
-
 TEST(Replay, AShotHasTheScreensSizeAndDependsOnlyOnTheSeed)
 {
     const ScratchFolder folder;

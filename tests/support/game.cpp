@@ -107,18 +107,6 @@ void Game::back()
     advance();
 }
 
-void Game::tap(std::initializer_list<Vec2> points)
-{
-    std::string line = "tap";
-    for (const Vec2 point : points) {
-        line += fmt::format(" {} {}", point.x, point.y);
-        engine.input().touchDown(engine.runningScene()->root().toScene(point));
-        engine.input().touchUp();
-    }
-    note(line);
-    advance();
-}
-
 void Game::lookAway()
 {
     note("cancel # by going to the background");

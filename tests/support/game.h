@@ -53,8 +53,6 @@ public:
     void up();
     void cancel();
     void back();
-    /// A press and a release at each point, all too quick for a step to come between them.
-    void tap(std::initializer_list<Vec2> points);
     /// To the background and back.
     void lookAway();
 

@@ -145,7 +145,8 @@ void RoomPlayer::findTheWayBack()
             enterRoom();
         } else if (before != kHub) {
             // A task may have been completing itself, so this press may come to nothing.
-            game.tap({where(sees("WellDone_ContBtn") ? "WellDone_ContBtn" : kClose)});
+            press(where(sees("WellDone_ContBtn") ? "WellDone_ContBtn" : kClose));
+            lift();
         } else if (closePopups(); sees("LVR_DecoMainPanel")) {
             goToTitle(); // Nothing else closes it.
         } else {

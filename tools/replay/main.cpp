@@ -21,7 +21,6 @@ namespace {
 constexpr char kLines[] = R"(Lines of a script; points are in the running scene's root layer, and # starts a comment:
   wait SECONDS                          lets time pass
   down X Y, move X Y, up, cancel, back  that input, then one step
-  tap X Y [X Y]...                      a press and a release at each point, all within one step
   open INDEX [INSTANCE]                 pushes the loading scene for a scene index; the instance
                                         is the chair (0, 1), chandelier (0 to 3) or crack (1, 2)
   shot FILE                             saves the screen as a PNG

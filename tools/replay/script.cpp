@@ -77,28 +77,13 @@ void wait(Words& words, const Stage& stage)
         stage.step();
 }
 
-Vec2 pointInScene(Words& words, const Stage& stage)
-{
-    const Vec2 point{words.number("X", -kFarthestPoint, kFarthestPoint),
-                     words.number("Y", -kFarthestPoint, kFarthestPoint)};
-    return stage.engine.runningScene()->root().toScene(point);
-}
-
 template <void (Input::*report)(Vec2)>
 void inputAt(Words& words, const Stage& stage)
 {
-    const Vec2 point = pointInScene(words, stage);
+    const Vec2 point{words.number("X", -kFarthestPoint, kFarthestPoint),
+                     words.number("Y", -kFarthestPoint, kFarthestPoint)};
     words.finish();
-    (stage.engine.input().*report)(point);
-    stage.step();
-}
-
-void tap(Words& words, const Stage& stage)
-{
-    do {
-        stage.engine.input().touchDown(pointInScene(words, stage));
-        stage.engine.input().touchUp();
-    } while (!words.atEnd());
+    (stage.engine.input().*report)(stage.engine.runningScene()->root().toScene(point));
     stage.step();
 }
 
@@ -149,7 +134,6 @@ const std::map<std::string_view, void (*)(Words&, const Stage&)> kCommands = {
     {"up", input<&Input::touchUp>},
     {"cancel", input<&Input::touchCancel>},
     {"back", input<&Input::backKey>},
-    {"tap", tap},
     {"open", open},
     {"shot", shot},
     {"look", look},
