@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 
 namespace ombrevale {
 namespace {
@@ -19,6 +20,21 @@ constexpr int kAllChannels = -1;
 
 /// A longer file is music, and is not decoded ahead.
 constexpr std::uintmax_t kLongestEffectBytes = 500'000;
+
+/// If two threads open their first files at the same moment, SDL_mixer now and then takes one of them for damaged.
+std::mutex opening;
+
+Mix_Chunk* loadEffect(const std::filesystem::path& file)
+{
+    const std::scoped_lock lock(opening);
+    return Mix_LoadWAV(file.c_str());
+}
+
+Mix_Music* loadMusic(const std::filesystem::path& file)
+{
+    const std::scoped_lock lock(opening);
+    return Mix_LoadMUS(file.c_str());
+}
 
 int loopsFor(Playback playback)
 {
@@ -153,7 +169,7 @@ void Speakers::finishDecoding()
 
 void Speakers::startTune()
 {
-    music_.reset(Mix_LoadMUS((folder_ / tune_->name).c_str()));
+    music_.reset(loadMusic(folder_ / tune_->name));
     if (!music_ || Mix_FadeInMusicPos(music_.get(), loopsFor(tune_->playback), 0, tune_->position) != 0)
         warnOf(tune_->name);
 }
@@ -169,7 +185,7 @@ const Speakers::Effect& Speakers::effect(std::string_view name)
 {
     if (const auto known = effects_.find(name); known != effects_.end())
         return known->second;
-    const auto decode = [file = folder_ / name] { return Handle<Mix_Chunk, Mix_FreeChunk>(Mix_LoadWAV(file.c_str())); };
+    const auto decode = [file = folder_ / name] { return Handle<Mix_Chunk, Mix_FreeChunk>(loadEffect(file)); };
     return effects_.emplace(name, decoder_.prefetch(decode)).first->second;
 }
 
