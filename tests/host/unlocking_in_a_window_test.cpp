@@ -24,6 +24,8 @@ public:
         repeatUntilLog([this] { click(kPlay); }, "scene: LoadingScreen");
         waitForLog("scene: LeavingRoomClean");
         repeatUntilLog([this] { click(kSofaBadge); }, "i=9,whichVal=9");
+        // The panel overshoots on its way up, and its thumbs differ in size: only at rest do the badges line up.
+        waitForLog("whichItem = ");
         waitUntil([this] { return showsLock(5); }, "the panel");
     }
 
