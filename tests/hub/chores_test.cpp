@@ -125,21 +125,26 @@ TEST(Chores, DoorsShutEarlySkipNoChoreAndAreNotWaitedFor)
     }
 }
 
-TEST(Chores, AToolLetGoDuringAnInputLockGoesBackAndStopsSpraying)
+TEST(Chores, WhatIsHeldIsLetGoEvenDuringAnInputLock)
 {
-    InRoom in(savedAtStage(8));
-    in.game.audio.effects.clear();
-    in.player.grab("LVR_SprayTool");
-    const Vec2 rest = in.player.where("LVR_SprayTool");
-    in.player.moveTo({600, 400});
-    // The hub's one bare node is its input lock.
-    for (const NodePtr& child : in.game.engine.runningScene()->root().children())
-        if (typeid(*child) == typeid(Node))
-            child->run(delay(0.6f));
-    in.player.lift();
-    in.game.wait(3);
-    EXPECT_EQ(in.player.where("LVR_SprayTool"), rest);
-    EXPECT_EQ(in.game.audio.timesPlayed("sponge rub"), 0);
+    const std::pair<int, std::string_view> kHeld[] = {
+        {0, "LVR_DustbinItem_7"}, {8, "LVR_SprayTool"}, {14, "LVR_ChimniTilePnl"}};
+    for (const auto& [stage, picture] : kHeld) {
+        SCOPED_TRACE(picture);
+        InRoom in(savedAtStage(stage));
+        in.game.audio.effects.clear();
+        const Vec2 home = in.player.where(picture);
+        in.player.grab(picture);
+        in.player.moveTo({500, 600});
+        // The hub's one bare node is its input lock.
+        for (const NodePtr& child : in.game.engine.runningScene()->root().children())
+            if (typeid(*child) == typeid(Node))
+                child->run(delay(0.6f));
+        in.player.lift();
+        in.game.wait(3);
+        EXPECT_LT(distance(in.player.where(picture), home), 0.1f);
+        EXPECT_EQ(in.game.audio.timesPlayed("sponge rub"), 0);
+    }
 }
 
 TEST(Chores, AFoamedStainTakesThirtyFiveMovesAndAFinishedToolCannotBeTakenAgain)
