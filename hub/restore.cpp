@@ -60,7 +60,9 @@ void restoreFallenThings(Room& room)
     for (const FallenThing& thing : kFallenThings) {
         Sprite& sprite = *room.roomObjects[thing.object];
         if (thing.isPutBack()) {
-            sprite.stopActions();
+            // One that is still on its way lands by itself, with its sparkle.
+            if (sprite.runsAction())
+                continue;
             sprite.setRotation(thing.upright);
             room.showRepaired(thing.object);
         } else if (isSlotDone(thing.furnitureTask)) {

@@ -222,11 +222,13 @@ TEST(TaskRoad, AFreshlyRepairedFireplaceShowsNoDamageAndNoSetTiles)
 TEST(TaskRoad, TheLampAndThePotTappedTogetherAsTheLastJobsBringOneResetPopup)
 {
     InRoom in(savedWithAllBut({"TableLampSet", "TableFlowerPot"}));
+    in.game.audio.effects.clear();
     in.poke(in.player.where("LVR_TableLamp"));
     in.game.wait(0.2f);
     in.poke(in.player.where("LVR_Stool_Flower"));
     in.poke(job("sofa").button);
     in.game.wait(3);
+    EXPECT_EQ(in.game.audio.timesPlayed("Sparkle"), 2); // Each lands.
     EXPECT_THAT(in.player.all("ResetPopup"), SizeIs(1));
     EXPECT_FALSE(in.player.sees("LVR_DecoSubPanel"));
     EXPECT_FALSE(in.player.sees(kBadge));
