@@ -13,6 +13,29 @@ constexpr Vec2 kSound{155, 100};
 constexpr Vec2 kShare{345, 100};
 constexpr Vec2 kNo{264, 330};
 constexpr Vec2 kYes{504, 330};
+constexpr Vec2 kLater{500, 463};
+
+/// How bright the floor along the bottom of the window is, on average.
+double floorBrightness(const SDL_Surface& window)
+{
+    double sum = 0;
+    int samples = 0;
+    for (int y = window.h * 7 / 8; y < window.h; y += 4) {
+        for (int x = 0; x < window.w; x += 4, ++samples) {
+            const Color pixel = colorAt(window, x, y);
+            sum += pixel.red + pixel.green + pixel.blue;
+        }
+    }
+    return sum / samples;
+}
+
+/// The back key brings the exit prompt, and Yes ends the program well.
+void leave(RealGame& game)
+{
+    game.repeatUntilLog([&] { game.escape(); }, "dialog: Leaving already?");
+    game.click(kYes);
+    EXPECT_EQ(game.exitStatus(), 0);
+}
 
 /// The title screen of the real program, which plays its sound into a file.
 class TitleInAWindow : public ::testing::Test {
@@ -85,6 +108,26 @@ TEST_F(TitleInAWindow, ShareSavesAnUprightPictureAndTheSoundButtonSilencesEveryt
         kSound, [&] { return isSilent(); }, "silence");
     clickUntil(
         kSound, [&] { return !isSilent(); }, "the music to come back");
+}
+
+TEST(RateInAWindow, ComesOnEveryFifthTitleScreenCountedAcrossRestarts)
+{
+    const VirtualDisplay display;
+    const ScratchFolder data;
+    double undimmed = 0;
+    for (int launch = 1; launch <= 5; ++launch) {
+        RealGame game{display, data.path()};
+        game.waitForLog("scene: MainScreen");
+        if (launch == 1)
+            undimmed = floorBrightness(*game.photograph());
+        if (launch == 5) {
+            // The popup dims the screen and keeps the back key from the title until Later sends it away.
+            waitUntil([&] { return floorBrightness(*game.photograph()) < 0.6 * undimmed; }, "the rate popup");
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+            game.click(kLater);
+        }
+        leave(game);
+    }
 }
 
 } // namespace
