@@ -78,6 +78,21 @@ TEST(Decoration, TheWholeRoomIsDressedInEachThemeFromTheMainPanel)
     }
 }
 
+TEST(Decoration, EveryLookHasTheSizeOfThePlainPictureItReplaces)
+{
+    // A sprite keeps its centre when it changes picture, so a look of another size would float above its place or
+    // sink into it. The home theatre alone has larger looks, which it moves to stand on the table.
+    Rig rig;
+    const auto sizeOf = [&](const std::string& picture) { return rig.engine.pictures().get(picture)->size(); };
+    for (const Decoration& decoration : decorations()) {
+        if (decoration.category == 1)
+            continue;
+        for (int item = 1; item <= kLookCount; ++item)
+            EXPECT_EQ(sizeOf(decoration.picture(item)), sizeOf(decoration.picture(kPlainLook)))
+                << decoration.picture(item);
+    }
+}
+
 TEST(Decoration, ALookIsTakenOffByASecondTapAndLastsThroughATask)
 {
     InRoom in(withOneJobLeft());
