@@ -15,6 +15,8 @@ struct Part {
     Vec2 slot;
 };
 
+constexpr float kHammerY = 154.29f;
+
 /// From the foot to the shade.
 constexpr Part kParts[] = {
     {"LVR_PopLamp_SetItem_1.png", {387.07f, 415.28f}, "LVR_PopLamp_Thumb_1.png", {106.5f, 140.47f}},
@@ -70,7 +72,7 @@ LVR_StandLampRepair::LVR_StandLampRepair() : TaskScene({.doneSlot = 5, .backdrop
     Sprite& joint1 = place(*this, {"LVR_PopLamp_Joint_1.png", {195.58f, 494.34f}, {.anchor = {0.19f, 0.5f}}});
     Sprite& joint2 = place(joint1, {"LVR_PopLamp_Joint_2.png", {263.58f, 182.78f}, {.anchor = {0.1f, 0.7f}}});
 
-    addStage(kHammer.fromRight(centred(154.29f)),
+    addStage(kHammer.fromRight(centred(kHammerY)).with(&Tool::entersFrom, Vec2{1369.66f, kHammerY}),
              hammer({lowerJoint(joint1), upperJoint(joint1, joint2, completeLamp)}, {.inTurn = true}));
     addStage(scripted([this](Callback done) { lockInput(1, std::move(done)); }));
     addStage(comeApart(*this, std::move(flyingParts)));

@@ -1,9 +1,12 @@
 #include "tests/support/playthrough.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace ombrevale::testing {
 namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
 
 void straighten(Player& player)
 {
@@ -28,6 +31,42 @@ void play(Player& player)
 
 const Listed kListed(
     {.name = "StandingLamp", .task = 5, .scene = "LVR_StandLampRepair", .stores = {"ToolDoneValue_5"}, .play = play});
+
+constexpr Vec2 kLowerJoint{247.81f, 463.64f};
+constexpr Vec2 kUpperJoint{407.55f, 574.18f};
+
+TEST(StandingLamp, HammerLetGoShortOfTheRingComesBackForTheSameJointAndStraightensOnlyThatOne)
+{
+    Game game;
+    Player player(game);
+    openTask(game, 5);
+    const Rect top = player.all("LVR_PopLamp_Joint_2").at(0).box;
+
+    player.grab("LVR_PnlHummer");
+    EXPECT_THAT(player.rings(), ElementsAre(kLowerJoint));
+    player.moveTo({600, 300});
+    player.lift();
+    EXPECT_THAT(player.rings(), IsEmpty());
+    player.grab("LVR_PnlHummer");
+    EXPECT_THAT(player.rings(), ElementsAre(kLowerJoint));
+    player.lift();
+
+    player.useOnRing("LVR_PnlHummer", kHammerHead);
+    player.waitFor("LVR_PnlHummer");
+    EXPECT_TRUE(player.sees("LVR_PopLamp_Joint_3"));
+    EXPECT_EQ(player.all("LVR_PopLamp_Joint_2").at(0).box, top);
+    player.grab("LVR_PnlHummer");
+    EXPECT_THAT(player.rings(), ElementsAre(kUpperJoint));
+}
+
+TEST(StandingLamp, StandsItsMenuPictureInTheTopLeftCornerOnEveryScreen)
+{
+    for (const auto& [view, lift] : {std::pair{kTablet, 0.f}, std::pair{kPhone, 128.f}}) {
+        Game game({.view = view});
+        openTask(game, 5);
+        EXPECT_EQ(Player(game).where("setting_Menu"), (Vec2{55, 969 + lift})) << view.width;
+    }
+}
 
 TEST(StandingLamp, PartsLieApartInThePanelSoThatOneTouchTakesOne)
 {
