@@ -1,7 +1,18 @@
 #include "host/desktop/desktop.h"
 #include "host/program.h"
 
-#include <random>
+#include <chrono>
+
+namespace {
+
+/// All chance in a game comes from the clock, in microseconds, at the start.
+std::uint32_t clockSeed()
+{
+    using namespace std::chrono;
+    return static_cast<std::uint32_t>(duration_cast<microseconds>(system_clock::now().time_since_epoch()).count());
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -10,7 +21,7 @@ int main(int argc, char** argv)
     prepareProcess();
     return runProgram([&] {
         if (const std::optional<Options> options = parseOptions(argc, argv))
-            Desktop(*options, std::random_device()()).run();
+            Desktop(*options, clockSeed()).run();
         return EXIT_SUCCESS;
     });
 }

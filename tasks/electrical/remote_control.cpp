@@ -130,6 +130,7 @@ private:
     CoverPath path_;
 };
 
+/// The minimal standard generator takes its seed modulo 2^31 - 1, and 1 for a multiple of that.
 std::array<int, kButtonCount> shuffledSlots()
 {
     std::array<int, kButtonCount> slotOrder{};
