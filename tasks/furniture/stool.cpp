@@ -21,9 +21,10 @@ constexpr Placement kParts[] = {
     {kSeat.picture, {366.59f, 807.53f}, {.rotation = -6}},
 };
 
-FlyingPart flying(const Placement& part, float landingX)
+/// The parts land in the panel, this far from its middle.
+FlyingPart flying(const Placement& part, float fromMiddle)
 {
-    return {part.picture, part.position, {landingX, 150}};
+    return {part.picture, part.position, centred(150) + Vec2{fromMiddle, 0}};
 }
 
 Dent crackIn(Sprite& leg)
@@ -50,16 +51,16 @@ LVR_StoolRepair::LVR_StoolRepair() : TaskScene({.doneSlot = 10, .backdrop = "LVR
     Sprite& seat = *parts.back();
 
     const FitStyle ontoSilhouette{.marking = Marking::Silhouette, .settle = popFrom(0, Ease::BackOut), .inTurn = true};
-    auto fitSeat = useTool(kSeat.waitingAt({384, 146.61f}).takenAtFinger(), fit({&seat}, ontoSilhouette));
+    auto fitSeat = useTool(kSeat.waitingAt(centred(146.61f)).takenAtFinger(), fit({&seat}, ontoSilhouette));
 
-    addStage(kHammer.waitingAt({384, 154.29f}), hammer({crackIn(*legs[0]), crackIn(*legs[1])}));
+    addStage(kHammer.waitingAt(centred(154.29f)), hammer({crackIn(*legs[0]), crackIn(*legs[1])}));
     addStage(scripted([&seat](Callback done) { seat.run(sequence(rotateTo(0.5f, 0), call(std::move(done)))); }));
     addStep([parts] {
         for (Sprite* part : parts)
             part->setColor(kBlack);
     });
     addStage(comeApart(
-        *this, {flying(kParts[0], 184), flying(kParts[1], 284), flying(kParts[2], 284), flying(kParts[3], 484)}));
+        *this, {flying(kParts[0], -200), flying(kParts[1], -100), flying(kParts[2], -100), flying(kParts[3], 100)}));
     addStep([&panel = *fitSeat] { showWaitingSeat(panel.item()); });
     addStage(kLeg.poppingUpAt({228.35f, 150.45f}).takenAtFinger(), fit(legs, ontoSilhouette));
     addStage(std::move(fitSeat));
