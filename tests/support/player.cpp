@@ -1,6 +1,7 @@
 #include "tests/support/player.h"
 
 #include "engine/clock.h"
+#include "engine/emitter.h"
 
 #include <fmt/core.h>
 
@@ -11,6 +12,14 @@ namespace {
 
 constexpr int kPatience = stepsIn(15);
 constexpr int kDragMoves = 8;
+
+void findSparkles(const Node& node, const Node& root, std::vector<Vec2>& found)
+{
+    if (const auto* emitter = dynamic_cast<const Emitter*>(&node); emitter && emitter->emitting())
+        found.push_back(emitter->positionIn(root));
+    for (const NodePtr& child : node.children())
+        findSparkles(*child, root, found);
+}
 
 bool isClick(const FakeAudio::Effect& effect)
 {
@@ -40,6 +49,16 @@ std::vector<Vec2> Player::rings() const
     for (const SeenSprite& ring : all(kRing))
         centres.push_back(ring.box.centre());
     return centres;
+}
+
+std::vector<Vec2> Player::sparkles() const
+{
+    std::vector<Vec2> found;
+    const Node& root = game.engine.runningScene()->root();
+    findSparkles(root, root, found);
+    const Rect screen = game.look().screen;
+    std::erase_if(found, [&screen](Vec2 point) { return !screen.contains(point); });
+    return found;
 }
 
 void Player::waitUntil(const std::function<bool()>& condition, std::string_view what)

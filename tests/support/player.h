@@ -47,6 +47,8 @@ public:
     /// The centre of the frontmost one, which must be there.
     [[nodiscard]] Vec2 where(std::string_view picture) const;
     [[nodiscard]] std::vector<Vec2> rings() const;
+    /// Where stars are being given off, the newest last.
+    [[nodiscard]] std::vector<Vec2> sparkles() const;
 
     void waitUntil(const std::function<bool()>& condition, std::string_view what);
     void waitForScene(std::string_view className);

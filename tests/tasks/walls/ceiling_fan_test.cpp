@@ -46,13 +46,15 @@ TEST(CeilingFan, HangsAskewUntilBothBladesAreInTheBin)
     EXPECT_GT(player.where(kBody).x, askew.x + 25);
 }
 
-TEST(CeilingFan, RingsMarkTheOpenPlacesOnAPhoneAndGoWithThemWhenTheBladeIsDropped)
+TEST(CeilingFan, OnAPhoneTheBladeSparklesInPlaceAndRingsMarkTheOpenPlacesUntilItIsDropped)
 {
     Game game({.view = kTallPhone});
     Player player(game);
     openTask(game, 13);
     playUpToTheNewBlades(player);
     player.useOnRing(kNewBlade);
+    ASSERT_FALSE(player.sparkles().empty());
+    EXPECT_LT(distance(player.sparkles().back(), player.where("LVR_PopFan_Wing_0")), 0.1f);
 
     player.take(kNewBlade);
     ASSERT_EQ(player.rings().size(), 2u);

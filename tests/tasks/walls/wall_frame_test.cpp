@@ -7,8 +7,9 @@ namespace {
 
 constexpr std::string_view kCrackedMirror = "LVR_PopFrame_CrackItm_0";
 constexpr std::string_view kCrackedFrame = "LVR_PopFrame_CrackItm_1";
+constexpr std::string_view kNewMirror = "LVR_PopFrame_ThumbMirror";
 
-void play(Player& player)
+void playUpToTheNewParts(Player& player)
 {
     player.game.snapshot();
     player.tap(player.where(kCrackedMirror));
@@ -19,7 +20,12 @@ void play(Player& player)
         player.game.snapshot();
     }
     player.towel();
-    player.useOnRing("LVR_PopFrame_ThumbMirror");
+}
+
+void play(Player& player)
+{
+    playUpToTheNewParts(player);
+    player.useOnRing(kNewMirror);
     player.useOnRing("LVR_PopFrame_ThumbFrame");
 }
 
@@ -55,6 +61,22 @@ TEST(WallFrame, FrameWaitsForTheMirrorWhichShrinksBeforeItGoesBehindTheBinsFront
     EXPECT_TRUE(player.rings().empty());
     game.wait(0.5f);
     EXPECT_EQ(player.rings().size(), 1u);
+}
+
+TEST(WallFrame, NewMirrorSparklesWhereItHangsOnAPhoneAsOnATablet)
+{
+    const auto sparkle = [](Size view) {
+        Game game({.view = view});
+        Player player(game);
+        openTask(game, 17);
+        playUpToTheNewParts(player);
+        player.useOnRing(kNewMirror);
+        const std::vector<Vec2> sparkles = player.sparkles();
+        if (sparkles.empty())
+            throw Stuck("the mirror gave off no sparkle");
+        return sparkles.back();
+    };
+    EXPECT_LT(distance(sparkle(kTallPhone), sparkle(kTablet)), 0.1f);
 }
 
 } // namespace
