@@ -65,8 +65,11 @@ void Carry::onRelease()
         playSound(kToolEndSound);
     }
     part(index).stopActions();
+    if (!handling_.staysInFrontUntilHome)
+        putBack(part(index));
     part(index).run(sequence(moveTo(kSlide, savedPosition), call([this, index] {
-                                 putBack(part(index));
+                                 if (handling_.staysInFrontUntilHome)
+                                     putBack(part(index));
                                  returned(index);
                                  notify(handling_.onReturn, index);
                              })));

@@ -18,6 +18,9 @@ struct Handling {
     bool jumpsToHand = false;
     /// Its z while it is carried.
     std::optional<int> carryZ = {};
+    /// Let go, it keeps that z until it is home. Otherwise it drops back under what covered it at once, and flies home
+    /// behind it.
+    bool staysInFrontUntilHome = false;
     void (*takeSound)() = TapItem;
     /// Whether it flies home with the sound of a tool.
     bool releaseSound = false;
@@ -29,8 +32,8 @@ struct Handling {
 };
 
 /// The base of stages in which the player drags parts that lie about, one at a time, to some goal. A part can be taken
-/// while it is `State::Available`; let go of too early, it flies back to where it was taken, and under
-/// whatever lay over it.
+/// while it is `State::Available`; let go of too early, it flies back to where it was taken, under whatever lay over
+/// it.
 class Carry : public Stage {
 public:
     void onPress(Vec2 finger) override;

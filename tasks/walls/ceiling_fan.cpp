@@ -43,11 +43,13 @@ LVR_FanClean::LVR_FanClean() : TaskScene({.doneSlot = 13, .backdrop = "LVR_Commo
         if (thrown == std::ssize(kDamagedBlades))
             fanBody.run(rotateTo(0.8f, 0, Ease::ElasticOut));
     };
-    addStage(throwAway(damagedBlades, {.handling = {.reach = ThrowStyle::kAtFinger, .releaseSound = true},
-                                       .hint = ThrowStyle::Hint::Rings,
-                                       .fall = shrinkingFall(90),
-                                       .praisesEach = true,
-                                       .onThrown = swingStraightWhenBare}));
+    addStage(
+        throwAway(damagedBlades,
+                  {.handling = {.reach = ThrowStyle::kAtFinger, .staysInFrontUntilHome = true, .releaseSound = true},
+                   .hint = ThrowStyle::Hint::Rings,
+                   .fall = shrinkingFall(90),
+                   .praisesEach = true,
+                   .onThrown = swingStraightWhenBare}));
     addStage(kSpray.waitingAt({355.33f, 214.16f}).with(&Tool::z, kToolZ), spray(sprayDirts, {.aim = Aim::Ring}));
     addStage(kTowel.waitingAt({385.02f, 153.52f}).with(&Tool::z, kToolZ),
              wipe(sprayDirts, {.sound = kWipeSound, .aim = Aim::Ring}));

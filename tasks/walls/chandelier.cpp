@@ -183,9 +183,10 @@ void LVR_JummarRepair::addShadeChange(const Sprites& cracked, float ringScale)
             cracked[i]->setPicture(kNewShade);
         }
     });
-    addStage(throwAway(dragLamps, {.handling = {.jumpsToHand = true, .releaseSound = true},
-                                   .hint = ThrowStyle::Hint::Rings,
-                                   .praisesEach = true}));
+    addStage(
+        throwAway(dragLamps, {.handling = {.jumpsToHand = true, .staysInFrontUntilHome = true, .releaseSound = true},
+                              .hint = ThrowStyle::Hint::Rings,
+                              .praisesEach = true}));
     addStage(newPart("LVR_popJummar_PnlLamp.png", kNewShade).reaching(kWideReach).waitingAt(kRepairSlot),
              fit(cracked, {.marking = Marking::None,
                            .praise = Praise::AllButLast,

@@ -63,12 +63,14 @@ LVR_FrameRepair::LVR_FrameRepair() : TaskScene({.doneSlot = 17, .backdrop = "LVR
             lockInput(1);
             after(0.5f, std::move(done));
         }));
-    addStage(throwAway(crackedParts, {.handling = {.reach = ThrowStyle::kAtFinger, .releaseSound = true},
-                                      .hint = ThrowStyle::Hint::Rings,
-                                      .ringOffsets = {kToMiddle, kToTopRail},
-                                      .firstAlone = true,
-                                      .fall = foldingFall(),
-                                      .praisesEach = true}));
+    addStage(
+        throwAway(crackedParts,
+                  {.handling = {.reach = ThrowStyle::kAtFinger, .staysInFrontUntilHome = true, .releaseSound = true},
+                   .hint = ThrowStyle::Hint::Rings,
+                   .ringOffsets = {kToMiddle, kToTopRail},
+                   .firstAlone = true,
+                   .fall = foldingFall(),
+                   .praisesEach = true}));
     addStage(kTowel.waitingAt({376.83f, 150.45f}).with(&Tool::z, kToolZ),
              rub(frameDirts, {.sound = kWipeSound, .aim = Aim::Ring}));
     addStage(kNewMirror.waitingAt({380.93f, 157.36f}).with(&Tool::z, kToolZ),

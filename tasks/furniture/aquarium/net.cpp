@@ -171,7 +171,9 @@ StagePtr catchFish(Sprite& net, const Fish& fish)
 
 StagePtr bringBack(const Fish& fish)
 {
-    return useTool(kNet, std::make_unique<Ferrying>(fish, FishPot::kPlace + Vec2{0, 200}));
+    // Its item comes from where the first pass parked it, so that it shows up in its slot instead of sliding in.
+    return useTool(kNet.with(&Tool::entersFrom, kParked),
+                   std::make_unique<Ferrying>(fish, FishPot::kPlace + Vec2{0, 200}));
 }
 
 } // namespace ombrevale::aquarium

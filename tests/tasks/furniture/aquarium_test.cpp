@@ -129,6 +129,26 @@ TEST_F(Aquarium, ClosingWhileTheWaterRunsEndsItsSound)
     EXPECT_THAT(game.audio.runningLoops(), IsEmpty());
 }
 
+TEST_F(Aquarium, NetForTheFishesReturnIsOnlyEverSeenInItsSlot)
+{
+    cleanTheGlassAndLowerTheNet(player);
+    catchTheFish(player);
+    changeTheWater(player);
+    std::vector<Vec2> seenAt;
+    for (int step = 0; step < 4 * 60; ++step) {
+        game.step();
+        const Rect screen = game.look().screen;
+        for (const SeenSprite& item : player.all(kNetItem))
+            if (item.box.meets(screen))
+                seenAt.push_back(item.box.centre());
+    }
+    ASSERT_FALSE(seenAt.empty());
+    float farthest = 0;
+    for (const Vec2 at : seenAt)
+        farthest = std::max(farthest, distance(at, seenAt.back()));
+    EXPECT_LT(farthest, 0.5f);
+}
+
 TEST_F(Aquarium, EndsWithEveryFishAndDecorationInTheTankAndNoRubbish)
 {
     play(player);

@@ -56,7 +56,7 @@ TEST(Chair, WhicheverIsFinishedSecondStoresTheJobInTheSameCommit)
     }
 }
 
-TEST(Chair, DroppedLegGoesBackUnderItAndTheTearsStayOnTop)
+TEST(Chair, DroppedLegFliesBackUnderItAndTheTearsStayOnTop)
 {
     Game game;
     Player player(game);
@@ -71,6 +71,10 @@ TEST(Chair, DroppedLegGoesBackUnderItAndTheTearsStayOnTop)
     player.grab("LVR_PopChair_CrackLeg");
     EXPECT_NE(backToFront(), before);
     player.bringTo({400, 600});
+    for (int step = 0; step < 25; ++step) {
+        game.step();
+        ASSERT_EQ(backToFront(), before) << step;
+    }
     game.wait(1);
     EXPECT_EQ(backToFront(), before);
 }

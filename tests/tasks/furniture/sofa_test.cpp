@@ -40,17 +40,22 @@ TEST(Sofa, StainIsRubbedAboveAndRightOfItsCentreOnly)
     EXPECT_EQ(player.all("LVR_PopSofa_SpongeDirt").size(), 2);
 }
 
-TEST(Sofa, DroppedLegsGoBackUnderItAndNewOnesAreStillCarriedInFront)
+TEST(Sofa, DroppedLegsFlyBackUnderItAndNewOnesAreStillCarriedInFront)
 {
     Game game;
     Player player(game, Player::Manner::Clumsy);
     const auto frontmost = [&] { return player.all("LVR_PopSofa").back().picture; };
+    const auto backmost = [&] { return player.all("LVR_PopSofa").front().picture; };
     openTask(game, 9);
     mendTheCover(player);
     player.grab(kBrokenLegs);
     player.bringTo({400, 600});
+    for (int step = 0; step < 25; ++step) {
+        game.step();
+        ASSERT_TRUE(backmost().starts_with(kBrokenLegs)) << step;
+    }
     game.wait(1);
-    EXPECT_TRUE(player.all("LVR_PopSofa").front().picture.starts_with(kBrokenLegs));
+    EXPECT_TRUE(backmost().starts_with(kBrokenLegs));
 
     player.take(kBrokenLegs);
     player.bringToArrow(kAtTheFinger);

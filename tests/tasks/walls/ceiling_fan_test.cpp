@@ -46,6 +46,30 @@ TEST(CeilingFan, HangsAskewUntilBothBladesAreInTheBin)
     EXPECT_GT(player.where(kBody).x, askew.x + 25);
 }
 
+TEST(CeilingFan, BladeLetGoOfFliesBackInFrontOfTheFanAndOnlyThenGoesBehindIt)
+{
+    Game game;
+    Player player(game);
+    const auto bladeInFront = [&] {
+        const std::vector<SeenSprite> seen = game.look().sprites;
+        const auto at = [&](std::string_view picture) {
+            return std::ranges::find_if(seen,
+                                        [&](const SeenSprite& sprite) { return sprite.picture.starts_with(picture); });
+        };
+        return at("LVR_PopFan_DamageWing_0") > at(kBody);
+    };
+    openTask(game, 13);
+    ASSERT_FALSE(bladeInFront());
+    player.grab("LVR_PopFan_DamageWing_0");
+    player.bringTo({300, 300});
+    for (int step = 0; step < 25; ++step) {
+        game.step();
+        ASSERT_TRUE(bladeInFront()) << step;
+    }
+    game.wait(0.5f);
+    EXPECT_FALSE(bladeInFront());
+}
+
 TEST(CeilingFan, OnAPhoneTheBladeSparklesInPlaceAndRingsMarkTheOpenPlacesUntilItIsDropped)
 {
     Game game({.view = kTallPhone});
