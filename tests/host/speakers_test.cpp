@@ -1,8 +1,13 @@
 #include "host/desktop/speakers.h"
 
+#include "shell/globals.h"
 #include "tests/host/support/process.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
+
+#include <cmath>
+#include <span>
 
 namespace ombrevale::testing {
 namespace {
@@ -12,6 +17,11 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
 constexpr int kAnyChannel = -1;
+
+double fromDecibels(double decibels)
+{
+    return std::pow(10.0, decibels / 20);
+}
 
 /// Speakers whose mix goes to a file, and a quarter of a second of a tone that loops without a seam.
 class Sound : public ::testing::Test {
@@ -43,6 +53,28 @@ protected:
             longest = std::max(longest, gap / 2);
         }
         return longest;
+    }
+
+    /// How loud a baked sound is, decoded as it will be played, in parts of full scale.
+    struct Level {
+        double peak = 0;
+        double rms = 0;
+    };
+
+    static Level levelOf(const std::string& name)
+    {
+        Mix_Chunk* chunk = Mix_LoadWAV((fs::path(OMBREVALE_ASSETS_DIR) / name).c_str());
+        if (chunk == nullptr)
+            throw std::runtime_error(name + " does not decode");
+        const std::span<const Sint16> samples(reinterpret_cast<const Sint16*>(chunk->abuf), chunk->alen / 2);
+        Level level;
+        for (const Sint16 sample : samples) {
+            level.peak = std::max(level.peak, std::abs(sample) / 32768.0);
+            level.rms += static_cast<double>(sample) * sample;
+        }
+        level.rms = std::sqrt(level.rms / static_cast<double>(samples.size())) / 32768;
+        Mix_FreeChunk(chunk);
+        return level;
     }
 
     ScratchFolder folder;
@@ -115,6 +147,41 @@ TEST_F(Sound, AMissingOrDamagedFileIsWarnedOfOnceAndTheOthersStillPlayEvenAfterT
 
     speakers->playEffect("tone.mp3", Playback::Loop);
     EXPECT_EQ(Mix_Playing(kAnyChannel), 1);
+}
+
+TEST_F(Sound, EveryBakedSoundPeaksAFewDecibelsUnderFullScaleAndNoneClips)
+{
+    int sounds = 0;
+    for (const auto& file : fs::directory_iterator(OMBREVALE_ASSETS_DIR)) {
+        if (file.path().extension() != ".mp3")
+            continue;
+        const std::string name = file.path().filename();
+        const Level level = levelOf(name);
+        EXPECT_LT(level.peak, fromDecibels(-0.5)) << name;
+        EXPECT_GT(level.peak, fromDecibels(-15)) << name;
+        ++sounds;
+    }
+    EXPECT_GT(sounds, 40);
+}
+
+TEST_F(Sound, ThePraiseIsHeardWellAboveTheMusicAndAboveTheRubs)
+{
+    // What plays on while the finger rubs, sprays or holds.
+    constexpr std::string_view kRubs[] = {
+        "towel",  "towel RUB",    "shining brush", "teeth brush", "soap rub",           "sponge rub",
+        "eSpark", "FormSpraySFX", "Trimmer",       "water pour",  "water pour out side"};
+    constexpr int kPraiseVoices = 14;
+
+    double quietestPraise = 1;
+    for (int voice = 0; voice < kPraiseVoices; ++voice)
+        quietestPraise = std::min(quietestPraise, levelOf(fmt::format("Appriciation_{}.mp3", voice)).rms);
+    double loudestRub = 0;
+    for (const std::string_view rub : kRubs)
+        loudestRub = std::max(loudestRub, levelOf(fmt::format("{}.mp3", rub)).rms);
+    const double music = levelOf("music.mp3").rms * musicVolume;
+
+    EXPECT_GT(quietestPraise, music * fromDecibels(12));
+    EXPECT_GT(quietestPraise, loudestRub * fromDecibels(2));
 }
 
 } // namespace
