@@ -56,6 +56,11 @@ Reach reachOf(const SeenSprite& blade, Vec2 hub)
     return {std::atan2(sum.y, sum.x) * 180 / std::numbers::pi_v<float>, length};
 }
 
+bool inOwnColours(const SeenSprite& sprite)
+{
+    return sprite.color == kWhite;
+}
+
 void throwBlade(Player& player, std::string_view blade)
 {
     player.take(blade);
@@ -134,6 +139,22 @@ TEST(CeilingFan, TheThreeNewBladesStandEvenlyAroundTheHub)
         EXPECT_NEAR(gap, 120, 4) << "after the blade pointing at " << reaches[i].degrees << " degrees";
         EXPECT_NEAR(next.length, reaches[i].length, 8);
     }
+}
+
+TEST(CeilingFan, OpenPlacesBlinkAsShadowsAndAFittedBladeShowsItsWood)
+{
+    Game game;
+    Player player(game);
+    openTask(game, 13);
+    playUpToTheNewBlades(player);
+    player.useOnRing(kNewBlade);
+    player.take(kNewBlade);
+
+    // The fitted blade, the one carried and the two places still open.
+    const std::vector<SeenSprite> blades = player.all("LVR_PopFan_Wing_");
+    ASSERT_EQ(blades.size(), 4u);
+    EXPECT_EQ(std::ranges::count_if(blades, inOwnColours), 2);
+    EXPECT_TRUE(inOwnColours(blades.back())) << "the carried blade is drawn in front";
 }
 
 } // namespace
