@@ -36,7 +36,7 @@ Sight inspect(Engine& engine)
     Sight sight{className(scene->root()), boxInRoot(Transform().corners(Rect::at({}, engine.designSize())))};
     for (const Quad& quad : engine.drawList().quads())
         if (quad.sprite)
-            sight.sprites.push_back({quad.sprite->name(), boxInRoot(quad.corners), quad.opacity});
+            sight.sprites.push_back({quad.sprite->name(), boxInRoot(quad.corners), quad.opacity, quad.color});
     return sight;
 }
 

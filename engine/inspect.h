@@ -13,6 +13,7 @@ struct SeenSprite {
     std::string picture;
     Rect box; ///< In the running scene's root layer.
     std::uint8_t opacity = 255;
+    Color color = kWhite; ///< What the picture's own colours are multiplied by.
 };
 
 /// What a player could see at this moment: for the replay tool and for tests.

@@ -23,7 +23,7 @@ public:
             return;
         Sprite& place = *sprites_[index];
         place.show();
-        place.setColor(kWhite);
+        place.setColor(style.blinkColor);
         place.setOpacity(style.blink.high);
         place.run(forever(fadeTo(0.5f, style.blink.low), fadeTo(0.5f, style.blink.high)));
     }
@@ -44,6 +44,7 @@ public:
         const bool last = open_.empty();
         Sprite& place = steady(index);
         place.show();
+        place.setColor(kWhite);
         setParticle(stage.board(), place.positionIn(stage.board()), false);
         if (style.praise == Praise::Each || style.praise == (last ? Praise::Last : Praise::AllButLast))
             appritiation();

@@ -24,6 +24,9 @@ enum class Praise { Each, AllButLast, Last, None };
 struct FitStyle {
     Marking marking = Marking::Blinking;
     Blink blink = {};
+    /// Tints an open place while it blinks, so that it is not taken for the part itself; a filled place shows its own
+    /// colours.
+    Color blinkColor = kWhite;
     /// What the place does when its part has arrived.
     std::optional<Action> settle = {};
     /// The stage ends only when the last place has settled.

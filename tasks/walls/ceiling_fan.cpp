@@ -28,6 +28,8 @@ constexpr Placement kStains[] = {
 
 constexpr Tool kNewBlade = newPart("LVR_PopFan_PnlWing.png", "LVR_PopFan_Wing_0.png").reaching(kWideReach);
 constexpr int kToolZ = 10;
+// An open place is the blade's own picture, so it blinks as a shadow in the outline's plum, not as a faded blade.
+constexpr Color kOpenPlace{74, 44, 64};
 
 } // namespace
 
@@ -54,7 +56,7 @@ LVR_FanClean::LVR_FanClean() : TaskScene({.doneSlot = 13, .backdrop = "LVR_Commo
     addStage(kTowel.waitingAt({385.02f, 153.52f}).with(&Tool::z, kToolZ),
              wipe(sprayDirts, {.sound = kWipeSound, .aim = Aim::Ring}));
     addStage(kNewBlade.waitingAt(centred(155.06f)).with(&Tool::z, kToolZ),
-             fit(bladeHints, {.praise = Praise::AllButLast, .aim = Aim::Ring}));
+             fit(bladeHints, {.blinkColor = kOpenPlace, .praise = Praise::AllButLast, .aim = Aim::Ring}));
 }
 
 } // namespace ombrevale

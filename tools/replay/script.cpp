@@ -120,10 +120,12 @@ void look(Words& words, const Stage& stage)
     words.finish();
     const Sight sight = inspect(stage.engine);
     stage.output << R"({"scene": )" << std::quoted(sight.scene) << R"(, "sprites": [)";
-    for (std::string_view separator; const auto& [picture, box, opacity] : sight.sprites)
-        stage.output << std::exchange(separator, ", ") << R"({"picture": )" << std::quoted(picture)
+    for (std::string_view separator; const SeenSprite& sprite : sight.sprites) {
+        const Rect& box = sprite.box;
+        stage.output << std::exchange(separator, ", ") << R"({"picture": )" << std::quoted(sprite.picture)
                      << fmt::format(R"(, "box": [{:.2f}, {:.2f}, {:.2f}, {:.2f}], "opacity": {}}})", box.x, box.y,
-                                    box.width, box.height, opacity);
+                                    box.width, box.height, sprite.opacity);
+    }
     stage.output << "]}" << std::endl;
 }
 

@@ -1,12 +1,65 @@
 #include "tests/support/playthrough.h"
 
 #include <gtest/gtest.h>
+#include <png.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
 
 namespace ombrevale::testing {
 namespace {
 
 constexpr std::string_view kBody = "LVR_PopFan.png";
 constexpr std::string_view kNewBlade = "LVR_PopFan_PnlWing";
+/// From the lower left corner of the fan's picture: where the blades' brackets meet, under the hanging point.
+constexpr Vec2 kHub{60.2f, 58};
+
+/// The points of a sprite on the screen that its baked picture covers.
+std::vector<Vec2> solidPoints(const SeenSprite& sprite)
+{
+    png_image image{.version = PNG_IMAGE_VERSION};
+    const std::string file = std::string(OMBREVALE_ASSETS_DIR "/") + sprite.picture;
+    if (!png_image_begin_read_from_file(&image, file.c_str()))
+        return {};
+    image.format = PNG_FORMAT_RGBA;
+    std::vector<std::uint8_t> pixels(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr))
+        return {};
+    const auto width = static_cast<int>(image.width);
+    const auto height = static_cast<int>(image.height);
+    std::vector<Vec2> points;
+    for (int row = 0; row < height; ++row)
+        for (int column = 0; column < width; ++column)
+            if (pixels[(std::size_t(row) * width + column) * 4 + 3] > 128)
+                points.push_back({sprite.box.x + (column + 0.5f) * sprite.box.width / width,
+                                  sprite.box.top() - (row + 0.5f) * sprite.box.height / height});
+    return points;
+}
+
+struct Reach {
+    float degrees = 0; ///< Anticlockwise from pointing right.
+    float length = 0;
+};
+
+/// Where a blade points from the hub, judged by the outer part of it that one sees beyond the fan's body.
+Reach reachOf(const SeenSprite& blade, Vec2 hub)
+{
+    const std::vector<Vec2> points = solidPoints(blade);
+    float length = 0;
+    for (const Vec2 point : points)
+        length = std::max(length, distance(point, hub));
+    Vec2 sum{};
+    for (const Vec2 point : points)
+        if (distance(point, hub) > 0.7f * length)
+            sum += point - hub;
+    return {std::atan2(sum.y, sum.x) * 180 / std::numbers::pi_v<float>, length};
+}
+
+bool inOwnColours(const SeenSprite& sprite)
+{
+    return sprite.color == kWhite;
+}
 
 void throwBlade(Player& player, std::string_view blade)
 {
@@ -88,6 +141,44 @@ TEST(CeilingFan, OnAPhoneTheBladeSparklesInPlaceAndRingsMarkTheOpenPlacesUntilIt
     game.wait(1);
     EXPECT_TRUE(player.rings().empty());
     EXPECT_EQ(player.all("LVR_PopFan_Wing").size(), 1u);
+}
+
+TEST(CeilingFan, TheThreeNewBladesStandEvenlyAroundTheHub)
+{
+    Game game;
+    Player player(game);
+    openTask(game, 13);
+    play(player);
+
+    const Vec2 hub = Vec2{player.all(kBody).back().box.x, player.all(kBody).back().box.y} + kHub;
+    const std::vector<SeenSprite> blades = player.all("LVR_PopFan_Wing_");
+    ASSERT_EQ(blades.size(), 3u);
+    std::vector<Reach> reaches;
+    for (const SeenSprite& blade : blades)
+        reaches.push_back(reachOf(blade, hub));
+    std::ranges::sort(reaches, {}, &Reach::degrees);
+    for (std::size_t i = 0; i < reaches.size(); ++i) {
+        const Reach& next = reaches[(i + 1) % reaches.size()];
+        const float gap = std::fmod(next.degrees - reaches[i].degrees + 360, 360.0f);
+        EXPECT_NEAR(gap, 120, 4) << "after the blade pointing at " << reaches[i].degrees << " degrees";
+        EXPECT_NEAR(next.length, reaches[i].length, 8);
+    }
+}
+
+TEST(CeilingFan, OpenPlacesBlinkAsShadowsAndAFittedBladeShowsItsWood)
+{
+    Game game;
+    Player player(game);
+    openTask(game, 13);
+    playUpToTheNewBlades(player);
+    player.useOnRing(kNewBlade);
+    player.take(kNewBlade);
+
+    // The fitted blade, the one carried and the two places still open.
+    const std::vector<SeenSprite> blades = player.all("LVR_PopFan_Wing_");
+    ASSERT_EQ(blades.size(), 4u);
+    EXPECT_EQ(std::ranges::count_if(blades, inOwnColours), 2);
+    EXPECT_TRUE(inOwnColours(blades.back())) << "the carried blade is drawn in front";
 }
 
 } // namespace
