@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <regex>
+#include <span>
 
 namespace ombrevale::testing {
 namespace {
@@ -38,6 +39,37 @@ Color pixelAt(const SDL_Surface& bitmap, const Rect& box, Vec2 point)
 {
     return colorAt(bitmap, static_cast<int>((point.x - box.x) * kPixelsPerPoint),
                    static_cast<int>((box.y + box.height - point.y) * kPixelsPerPoint));
+}
+
+/// The highest and the lowest point of the layer at which the picture draws anything.
+std::pair<float, float> drawnHeights(const SDL_Surface& bitmap, const Rect& box)
+{
+    constexpr std::uint32_t kFaint = 8;
+    std::vector<int> rows;
+    for (int y = 0; y < bitmap.h; ++y)
+        if (std::ranges::any_of(std::span(rowOf(bitmap, y), bitmap.w), [&](std::uint32_t pixel) {
+                return (pixel & bitmap.format->Amask) >> bitmap.format->Ashift > kFaint;
+            }))
+            rows.push_back(y);
+    const auto height = [&](int row) { return box.y + box.height - static_cast<float>(row) / kPixelsPerPoint; };
+    return {height(rows.front()), height(rows.back() + 1)};
+}
+
+TEST(RemoteControlPicture, StaysInsideTheFramesOpeningOnBothSides)
+{
+    const Surface front = picture("LVR_FrontRemote.png");
+    const Surface back = picture("LVR_BackRemote.png");
+    ASSERT_EQ(std::pair(back->w, back->h), std::pair(front->w, front->h));
+    for (const char* size : {"768x1024", "1080x2400"}) {
+        auto boxes = remoteTaskOn(size);
+        const Rect opening = boxes["LVR_CommonPopup_BG1.png"];
+        const Rect remote = boxes["LVR_FrontRemote.png"];
+        for (const Surface* side : {&front, &back}) {
+            const auto [top, bottom] = drawnHeights(**side, remote);
+            EXPECT_LE(top, opening.y + opening.height) << size;
+            EXPECT_GE(bottom, opening.y) << size;
+        }
+    }
 }
 
 TEST(RemoteControlPicture, ShowsAnEmptySocketUnderEveryKey)
