@@ -32,10 +32,11 @@ Dent lowerJoint(Sprite& body)
             }};
 }
 
-/// Each blow lifts the top a little. Once it is straight the lamp jumps to its foot, and leaves its silhouette there.
+/// Each blow lifts the top a little, about the knuckle at its picture's corner. Then the lamp hops and tips over, and
+/// its silhouette stands where it stood.
 Dent upperJoint(Sprite& body, Sprite& top, Sprite& silhouette)
 {
-    const auto standUp = [&] {
+    const auto tipOver = [&] {
         top.setPosition({261.53f, 181.25f});
         body.run(sequence(delay(1), together(moveTo(0.5f, {382.98f, 365.39f}), rotateTo(0.5f, -55), hop(0.5f, 50)),
                           call([&silhouette] { silhouette.show(); }), vanish()));
@@ -43,7 +44,7 @@ Dent upperJoint(Sprite& body, Sprite& top, Sprite& silhouette)
     return {.point = {407.55f, 574.18f},
             .sparkle = {402.43f, 572.64f},
             .onBlow = [&top] { top.run(rotateBy(0.2f, -16.6f)); },
-            .onStraight = standUp};
+            .onStraight = tipOver};
 }
 
 } // namespace
@@ -70,7 +71,7 @@ LVR_StandLampRepair::LVR_StandLampRepair() : TaskScene({.doneSlot = 5, .backdrop
     }
 
     Sprite& joint1 = place(*this, {"LVR_PopLamp_Joint_1.png", {195.58f, 494.34f}, {.anchor = {0.19f, 0.5f}}});
-    Sprite& joint2 = place(joint1, {"LVR_PopLamp_Joint_2.png", {263.58f, 182.78f}, {.anchor = {0.1f, 0.7f}}});
+    Sprite& joint2 = place(joint1, {"LVR_PopLamp_Joint_2.png", {263.58f, 182.78f}, {.anchor = {0.02f, 0.95f}}});
 
     addStage(kHammer.fromRight(centred(kHammerY)).with(&Tool::entersFrom, Vec2{1369.66f, kHammerY}),
              hammer({lowerJoint(joint1), upperJoint(joint1, joint2, completeLamp)}, {.inTurn = true}));

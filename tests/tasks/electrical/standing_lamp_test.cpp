@@ -1,6 +1,13 @@
 #include "tests/support/playthrough.h"
 
 #include <gmock/gmock.h>
+#include <png.h>
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <stdexcept>
+#include <vector>
 
 namespace ombrevale::testing {
 namespace {
@@ -57,6 +64,110 @@ TEST(StandingLamp, HammerLetGoShortOfTheRingComesBackForTheSameJointAndStraighte
     EXPECT_EQ(player.all("LVR_PopLamp_Joint_2").at(0).box, top);
     player.grab("LVR_PnlHummer");
     EXPECT_THAT(player.rings(), ElementsAre(kUpperJoint));
+}
+
+/// Where a baked picture is drawn solid, in design points from its bottom left corner.
+class Drawn {
+public:
+    explicit Drawn(std::string_view picture)
+    {
+        const std::filesystem::path file = std::filesystem::path(OMBREVALE_ASSETS_DIR) / picture;
+        if (!png_image_begin_read_from_file(&image_, file.c_str()))
+            throw std::runtime_error(image_.message);
+        image_.format = PNG_FORMAT_RGBA;
+        pixels_.resize(std::size_t{image_.width} * image_.height);
+        if (!png_image_finish_read(&image_, nullptr, pixels_.data(), 0, nullptr))
+            throw std::runtime_error(image_.message);
+    }
+
+    [[nodiscard]] Size size() const { return {image_.width / kPerPoint, image_.height / kPerPoint}; }
+
+    [[nodiscard]] bool at(Vec2 point) const { return solid(column(point.x), row(point.y)); }
+
+    [[nodiscard]] bool near(Vec2 point, float distance) const
+    {
+        for (float dx = -distance; dx <= distance; dx += 0.5f)
+            for (float dy = -distance; dy <= distance; dy += 0.5f)
+                if (dx * dx + dy * dy <= distance * distance && at(point + Vec2{dx, dy}))
+                    return true;
+        return false;
+    }
+
+    /// The height of the lowest solid row.
+    [[nodiscard]] float lowest() const
+    {
+        for (int y = static_cast<int>(image_.height) - 1; y >= 0; --y)
+            for (int x = 0; x < static_cast<int>(image_.width); ++x)
+                if (solid(x, y))
+                    return (static_cast<float>(image_.height) - 1 - static_cast<float>(y)) / kPerPoint;
+        return size().height;
+    }
+
+    /// From the first solid point of the row at that height to its last.
+    [[nodiscard]] float widthAt(float height) const
+    {
+        int first = -1;
+        int last = -1;
+        for (int x = 0; x < static_cast<int>(image_.width); ++x)
+            if (solid(x, row(height))) {
+                first = first < 0 ? x : first;
+                last = x;
+            }
+        return first < 0 ? 0 : static_cast<float>(last - first + 1) / kPerPoint;
+    }
+
+private:
+    static constexpr float kPerPoint = 2;
+    /// Shadows and soft edges are not a surface to stand on.
+    static constexpr std::uint8_t kSolid = 200;
+
+    [[nodiscard]] int column(float x) const { return static_cast<int>(x * kPerPoint); }
+    [[nodiscard]] int row(float y) const
+    {
+        return static_cast<int>(image_.height) - 1 - static_cast<int>(y * kPerPoint);
+    }
+
+    [[nodiscard]] bool solid(int x, int y) const
+    {
+        if (x < 0 || y < 0 || x >= static_cast<int>(image_.width) || y >= static_cast<int>(image_.height))
+            return false;
+        return pixels_[static_cast<std::size_t>(y) * image_.width + static_cast<std::size_t>(x)][3] >= kSolid;
+    }
+
+    png_image image_{.version = PNG_IMAGE_VERSION};
+    std::vector<std::array<std::uint8_t, 4>> pixels_;
+};
+
+/// The body's pictures, bent and half mended, and where each holds the top, as the scene places it on them.
+constexpr std::string_view kBodies[] = {"LVR_PopLamp_Joint_1.png", "LVR_PopLamp_Joint_3.png"};
+constexpr Vec2 kKnuckle{263.58f, 182.78f};
+/// The top turns about this point of its own picture.
+constexpr Vec2 kTopPivot{0.02f, 0.95f};
+
+TEST(StandingLamp, StandsLevelOnItsFootAndTurnsItsTopAboutTheKnuckle)
+{
+    for (const std::string_view body : kBodies) {
+        const Drawn drawn(body);
+        // The picture's bottom edge is the floor: the foot reaches it, and its rim lies level a little above.
+        EXPECT_LT(drawn.lowest(), 2) << body;
+        EXPECT_GT(drawn.widthAt(drawn.lowest() + 12), 90) << body;
+        EXPECT_TRUE(drawn.at(kKnuckle)) << body;
+    }
+
+    // The knuckle is the body's; the top's stem starts at its rim, so that the two meet at every angle.
+    const Drawn top("LVR_PopLamp_Joint_2.png");
+    const Vec2 pivot{top.size().width * kTopPivot.x, top.size().height * kTopPivot.y};
+    EXPECT_FALSE(top.at(pivot));
+    EXPECT_TRUE(top.near(pivot, 20));
+
+    // And these are the points that the scene joins.
+    Game game;
+    openTask(game, 5);
+    Player player(game);
+    const Rect bodyBox = player.all("LVR_PopLamp_Joint_1").at(0).box;
+    const Rect topBox = player.all("LVR_PopLamp_Joint_2").at(0).box;
+    EXPECT_NEAR(topBox.x + pivot.x, bodyBox.x + kKnuckle.x, 0.01f);
+    EXPECT_NEAR(topBox.y + pivot.y, bodyBox.y + kKnuckle.y, 0.01f);
 }
 
 TEST(StandingLamp, StandsItsMenuPictureInTheTopLeftCornerOnEveryScreen)
