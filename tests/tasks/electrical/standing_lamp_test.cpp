@@ -1,13 +1,9 @@
+#include "tests/support/baked_picture.h"
 #include "tests/support/playthrough.h"
 
 #include <gmock/gmock.h>
-#include <png.h>
 
-#include <array>
 #include <cstdint>
-#include <filesystem>
-#include <stdexcept>
-#include <vector>
 
 namespace ombrevale::testing {
 namespace {
@@ -69,18 +65,12 @@ TEST(StandingLamp, HammerLetGoShortOfTheRingComesBackForTheSameJointAndStraighte
 /// Where a baked picture is drawn solid, in design points from its bottom left corner.
 class Drawn {
 public:
-    explicit Drawn(std::string_view picture)
-    {
-        const std::filesystem::path file = std::filesystem::path(OMBREVALE_ASSETS_DIR) / picture;
-        if (!png_image_begin_read_from_file(&image_, file.c_str()))
-            throw std::runtime_error(image_.message);
-        image_.format = PNG_FORMAT_RGBA;
-        pixels_.resize(std::size_t{image_.width} * image_.height);
-        if (!png_image_finish_read(&image_, nullptr, pixels_.data(), 0, nullptr))
-            throw std::runtime_error(image_.message);
-    }
+    explicit Drawn(std::string_view picture) : picture_(picture) {}
 
-    [[nodiscard]] Size size() const { return {image_.width / kPerPoint, image_.height / kPerPoint}; }
+    [[nodiscard]] Size size() const
+    {
+        return {static_cast<float>(picture_.width()) / kPerPoint, static_cast<float>(picture_.height()) / kPerPoint};
+    }
 
     [[nodiscard]] bool at(Vec2 point) const { return solid(column(point.x), row(point.y)); }
 
@@ -96,10 +86,10 @@ public:
     /// The height of the lowest solid row.
     [[nodiscard]] float lowest() const
     {
-        for (int y = static_cast<int>(image_.height) - 1; y >= 0; --y)
-            for (int x = 0; x < static_cast<int>(image_.width); ++x)
+        for (int y = picture_.height() - 1; y >= 0; --y)
+            for (int x = 0; x < picture_.width(); ++x)
                 if (solid(x, y))
-                    return (static_cast<float>(image_.height) - 1 - static_cast<float>(y)) / kPerPoint;
+                    return static_cast<float>(picture_.height() - 1 - y) / kPerPoint;
         return size().height;
     }
 
@@ -108,7 +98,7 @@ public:
     {
         int first = -1;
         int last = -1;
-        for (int x = 0; x < static_cast<int>(image_.width); ++x)
+        for (int x = 0; x < picture_.width(); ++x)
             if (solid(x, row(height))) {
                 first = first < 0 ? x : first;
                 last = x;
@@ -121,21 +111,11 @@ private:
     /// Shadows and soft edges are not a surface to stand on.
     static constexpr std::uint8_t kSolid = 200;
 
-    [[nodiscard]] int column(float x) const { return static_cast<int>(x * kPerPoint); }
-    [[nodiscard]] int row(float y) const
-    {
-        return static_cast<int>(image_.height) - 1 - static_cast<int>(y * kPerPoint);
-    }
+    [[nodiscard]] static int column(float x) { return static_cast<int>(x * kPerPoint); }
+    [[nodiscard]] int row(float y) const { return picture_.height() - 1 - static_cast<int>(y * kPerPoint); }
+    [[nodiscard]] bool solid(int x, int y) const { return picture_.opacity(x, y) >= kSolid; }
 
-    [[nodiscard]] bool solid(int x, int y) const
-    {
-        if (x < 0 || y < 0 || x >= static_cast<int>(image_.width) || y >= static_cast<int>(image_.height))
-            return false;
-        return pixels_[static_cast<std::size_t>(y) * image_.width + static_cast<std::size_t>(x)][3] >= kSolid;
-    }
-
-    png_image image_{.version = PNG_IMAGE_VERSION};
-    std::vector<std::array<std::uint8_t, 4>> pixels_;
+    BakedPicture picture_;
 };
 
 /// The body's pictures, bent and half mended, and where each holds the top, as the scene places it on them.

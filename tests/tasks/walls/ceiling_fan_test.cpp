@@ -1,7 +1,7 @@
+#include "tests/support/baked_picture.h"
 #include "tests/support/playthrough.h"
 
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <algorithm>
 #include <cmath>
@@ -18,22 +18,15 @@ constexpr Vec2 kHub{60.2f, 58};
 /// The points of a sprite on the screen that its baked picture covers.
 std::vector<Vec2> solidPoints(const SeenSprite& sprite)
 {
-    png_image image{.version = PNG_IMAGE_VERSION};
-    const std::string file = std::string(OMBREVALE_ASSETS_DIR "/") + sprite.picture;
-    if (!png_image_begin_read_from_file(&image, file.c_str()))
-        return {};
-    image.format = PNG_FORMAT_RGBA;
-    std::vector<std::uint8_t> pixels(PNG_IMAGE_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr))
-        return {};
-    const auto width = static_cast<int>(image.width);
-    const auto height = static_cast<int>(image.height);
+    const BakedPicture picture(sprite.picture);
+    const auto width = static_cast<float>(picture.width());
+    const auto height = static_cast<float>(picture.height());
     std::vector<Vec2> points;
-    for (int row = 0; row < height; ++row)
-        for (int column = 0; column < width; ++column)
-            if (pixels[(std::size_t(row) * width + column) * 4 + 3] > 128)
-                points.push_back({sprite.box.x + (column + 0.5f) * sprite.box.width / width,
-                                  sprite.box.top() - (row + 0.5f) * sprite.box.height / height});
+    for (int row = 0; row < picture.height(); ++row)
+        for (int column = 0; column < picture.width(); ++column)
+            if (picture.opacity(column, row) > 128)
+                points.push_back({sprite.box.x + (static_cast<float>(column) + 0.5f) * sprite.box.width / width,
+                                  sprite.box.top() - (static_cast<float>(row) + 0.5f) * sprite.box.height / height});
     return points;
 }
 
