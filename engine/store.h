@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <variant>
 
@@ -21,6 +22,10 @@ public:
 
     /// Makes every pending write durable, all of them or none. After a failure they are still pending.
     [[nodiscard]] virtual bool flush() = 0;
+
+    /// What the player should hear of from the latest flush, once, such as what was done to save after all. Empty if
+    /// there is nothing new.
+    [[nodiscard]] virtual std::string takeNews() { return {}; }
 };
 
 } // namespace ombrevale

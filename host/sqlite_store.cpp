@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 #include <sqlite3.h>
 
+#include <map>
 #include <stdexcept>
 
 namespace ombrevale {
@@ -22,12 +23,19 @@ struct Damaged : std::runtime_error {
 
 int check(int result)
 {
-    if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE)
+    switch (result) {
+    case SQLITE_OK:
+    case SQLITE_ROW:
+    case SQLITE_DONE:
         return result;
     // Our statements are sound, so a plain error means that the table is not there, as in an emptied file.
-    if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR)
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+    case SQLITE_ERROR:
         throw Damaged(sqlite3_errstr(result));
-    throw std::runtime_error(sqlite3_errstr(result));
+    default:
+        throw std::runtime_error(sqlite3_errstr(result));
+    }
 }
 
 Database open(const fs::path& file, int flags)
@@ -69,6 +77,30 @@ void bind(const Statement& statement, int parameter, Store::Value value)
                 : sqlite3_bind_double(statement.get(), parameter, std::get<double>(value)));
 }
 
+void checkIntegrity(const Database& database)
+{
+    if (const Statement verdict = prepare(database, "PRAGMA integrity_check");
+        !nextRow(verdict) || textOf(verdict, 0) != "ok")
+        throw Damaged("the integrity check failed");
+}
+
+using Numbers = std::map<std::string, Store::Value, std::less<>>;
+
+/// The values that are numbers. Others are not the game's, and are left alone.
+Numbers numbersIn(const Database& database)
+{
+    Numbers found;
+    const Statement row = prepare(database, "SELECT key, value FROM progress");
+    while (nextRow(row)) {
+        const int type = sqlite3_column_type(row.get(), 1);
+        if (type == SQLITE_INTEGER)
+            found[textOf(row, 0)] = std::int64_t{sqlite3_column_int64(row.get(), 1)};
+        else if (type == SQLITE_FLOAT)
+            found[textOf(row, 0)] = sqlite3_column_double(row.get(), 1);
+    }
+    return found;
+}
+
 fs::path withEnding(fs::path file, std::string_view ending)
 {
     return file += ending;
@@ -84,8 +116,9 @@ SqliteStore::SqliteStore(fs::path folder) : folder_(fs::absolute(folder)), file_
         if (fs::status(file_).type() != fs::file_type::not_found)
             load();
     } catch (const Damaged&) {
-        setAside();
+        setAsideAtStart();
     } catch (const std::runtime_error&) {
+        state_ = File::Unread;
         trouble_ = "Your saved game cannot be read. It is left as it is, and this game will not be saved.";
     }
 }
@@ -103,12 +136,21 @@ bool SqliteStore::flush()
     if (lock_.take(folder_) != FolderLock::Result::Held)
         return false;
     try {
-        if (!fs::exists(file_))
+        if (!fs::exists(file_)) {
             create();
-        else if (fileIsOurs_)
-            save(file_, SQLITE_OPEN_READWRITE);
-        else
+        } else if (state_ == File::Unread) {
             return false;
+        } else if (state_ == File::InTheWay) {
+            replace();
+        } else {
+            try {
+                save(file_, SQLITE_OPEN_READWRITE);
+            } catch (const Damaged&) {
+                // It has gone wrong since we read it. All that it held is in our hands.
+                state_ = File::InTheWay;
+                replace();
+            }
+        }
     } catch (const std::runtime_error&) {
         return false;
     }
@@ -120,32 +162,40 @@ void SqliteStore::load()
 {
     // For writing, where that is allowed: a transaction that was cut short has to be rolled back.
     const Database database = open(file_, SQLITE_OPEN_READWRITE);
-    if (const Statement verdict = prepare(database, "PRAGMA integrity_check");
-        !nextRow(verdict) || textOf(verdict, 0) != "ok")
-        throw Damaged("the integrity check failed");
-
-    Values found;
-    const Statement row = prepare(database, "SELECT key, value FROM progress");
-    while (nextRow(row)) {
-        const int type = sqlite3_column_type(row.get(), 1);
-        if (type == SQLITE_INTEGER)
-            found[textOf(row, 0)] = std::int64_t{sqlite3_column_int64(row.get(), 1)};
-        else if (type == SQLITE_FLOAT)
-            found[textOf(row, 0)] = sqlite3_column_double(row.get(), 1);
-    }
-    values_ = std::move(found);
-    fileIsOurs_ = true;
+    checkIntegrity(database);
+    values_ = numbersIn(database);
+    state_ = File::Ours;
 }
 
-void SqliteStore::setAside()
+/// If it cannot be moved now, the first flush tries again.
+void SqliteStore::setAsideAtStart()
+{
+    const fs::path kept = setAside();
+    trouble_ = fmt::format("Your saved game is damaged,\nso a new game begins.\nThe old file is kept as\n{}",
+                           (kept.empty() ? file_ : kept).string());
+}
+
+/// Where the file is kept now, or nothing if it could not be moved.
+fs::path SqliteStore::setAside() const
 {
     std::error_code error;
     fs::path kept;
     for (int number = 1; kept.empty() || fs::exists(kept, error); ++number)
         kept = folder_ / fmt::format("progress-damaged-{}.db", number);
     fs::rename(file_, kept, error);
-    trouble_ = fmt::format("Your saved game is damaged,\nso a new game begins.\nThe old file is kept as\n{}",
-                           (error ? file_ : kept).string());
+    return error ? fs::path() : kept;
+}
+
+/// Moves whatever has the file's name aside, and saves all that the game holds in a new file.
+void SqliteStore::replace()
+{
+    const fs::path kept = setAside();
+    if (kept.empty())
+        throw std::runtime_error("the file in the way cannot be moved");
+    news_ = fmt::format("Your saved game could not be written,\nso all your progress goes into a new file.\n"
+                        "The old one is kept as\n{}",
+                        kept.string());
+    create();
 }
 
 /// The file gets its name only when it is whole, so that a kill never leaves one that looks damaged.
@@ -157,12 +207,13 @@ void SqliteStore::create()
         fs::remove(stale);
     save(unfinished, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     fs::rename(unfinished, file_);
-    fileIsOurs_ = true;
+    state_ = File::Ours;
     lock_.syncFolder();
 }
 
-/// There are a few dozen values, so all are written. A connection of its own meets the file as it is now, whatever went
-/// wrong before, and closing it rolls back what a failure left open.
+/// There are a few dozen values, so all are written, and the file is checked before they are committed: one that has
+/// been damaged since would lose them. A connection of its own meets the file as it is now, whatever went wrong before,
+/// and closing it rolls back what a failure left open.
 void SqliteStore::save(const fs::path& file, int openFlags) const
 {
     const Database database = open(file, openFlags);
@@ -175,6 +226,7 @@ void SqliteStore::save(const fs::path& file, int openFlags) const
         check(sqlite3_step(insert.get()));
         check(sqlite3_reset(insert.get()));
     }
+    checkIntegrity(database);
     execute(database, "COMMIT");
 }
 

@@ -52,6 +52,18 @@ void execute(const fs::path& file, const char* sql)
     sqlite3_close(database);
 }
 
+/// Ways to spoil a sound file. An emptied one is not among them, for it is a sound database.
+std::vector<std::string> damagedVersionsOf(const std::string& sound)
+{
+    return {
+        "not a database at all, though long enough to be taken for the start of one",
+        sound.substr(0, 50),
+        sound.substr(0, sound.size() / 2),
+        sound.substr(0, sound.size() - 1000),
+        std::string(sound).replace(3 * 4096, 4096, 4096, '\x5a'),
+    };
+}
+
 /// Comes between SQLite and the disk while it lives. Writes and removals for which `allows` says no find the disk full.
 class Saboteur {
 public:
@@ -160,15 +172,8 @@ TEST_F(ProgressFile, WhicheverWriteFailsOrIsTheLastBeforeAKillACommitIsWholeOrAb
 TEST_F(ProgressFile, DamagedOnesAreEachKeptUnderAnotherNameAndAFreshGameIsSaved)
 {
     saveAll(folder, 1);
-    const std::string sound = readFile(file);
-    const std::string damaged[] = {
-        "",
-        "not a database at all, though long enough to be taken for the start of one",
-        sound.substr(0, 50),
-        sound.substr(0, sound.size() / 2),
-        sound.substr(0, sound.size() - 1000),
-        std::string(sound).replace(3 * 4096, 4096, 4096, '\x5a'),
-    };
+    std::vector<std::string> damaged = damagedVersionsOf(readFile(file));
+    damaged.insert(damaged.begin(), "");
 
     for (int number = 1; const std::string& content : damaged) {
         const std::string keptName = "progress-damaged-" + std::to_string(number++) + ".db";
@@ -183,6 +188,32 @@ TEST_F(ProgressFile, DamagedOnesAreEachKeptUnderAnotherNameAndAFreshGameIsSaved)
         }
         EXPECT_TRUE(fs::exists(folder / keptName) && readFile(folder / keptName) == content);
         EXPECT_EQ(savedIn(folder), 2);
+    }
+}
+
+TEST_F(ProgressFile, DamagedInPlayItIsKeptAsideAndAllThatTheGameHoldsGoesIntoANewFile)
+{
+    saveAll(folder, 1);
+    for (int number = 1; const std::string& content : damagedVersionsOf(readFile(file))) {
+        const std::string keptName = "progress-damaged-" + std::to_string(number++) + ".db";
+        SCOPED_TRACE(keptName);
+        saveAll(folder, 1);
+        {
+            SqliteStore store(folder);
+            for (int key = 0; key < kKeys / 2; ++key)
+                store.write(keyOf(key), std::int64_t{2});
+            writeFile(file, content);
+            EXPECT_TRUE(store.flush());
+            EXPECT_THAT(store.takeNews(), HasSubstr(keptName));
+            EXPECT_EQ(store.takeNews(), "");
+        }
+        EXPECT_TRUE(fs::exists(folder / keptName) && readFile(folder / keptName) == content);
+        const SqliteStore store(folder);
+        EXPECT_EQ(store.trouble(), "");
+        int asPlayed = 0;
+        for (int key = 0; key < kKeys; ++key)
+            asPlayed += store.read(keyOf(key)) == Store::Value(std::int64_t{key < kKeys / 2 ? 2 : 1});
+        EXPECT_EQ(asPlayed, kKeys) << "those played and those found at the start";
     }
 }
 
