@@ -41,7 +41,7 @@ void KeyValues::flush()
     const bool flushed = store_.flush();
     if (const std::string news = store_.takeNews(); !news.empty())
         host_.showMessageBox(flushed ? "Oh dear!" : "Progress not saved", news);
-    else if (!flushed && !std::exchange(failureReported_, true))
+    else if (!flushed && !store_.failureIsExplained() && !std::exchange(failureReported_, true))
         host_.showMessageBox("Progress not saved",
                              "The disk is full or the data folder cannot be written.\n"
                              "You can play on: your progress is saved as soon as that works again.");

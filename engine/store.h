@@ -26,6 +26,9 @@ public:
     /// What the player should hear of from the latest flush, once, such as what was done to save after all. Empty if
     /// there is nothing new.
     [[nodiscard]] virtual std::string takeNews() { return {}; }
+
+    /// Whether the player knows already why the latest flush failed, so that it needs no word.
+    [[nodiscard]] virtual bool failureIsExplained() const { return false; }
 };
 
 } // namespace ombrevale

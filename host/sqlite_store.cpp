@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 #include <sqlite3.h>
 
+#include <cmath>
 #include <map>
 #include <stdexcept>
 
@@ -16,7 +17,7 @@ namespace fs = std::filesystem;
 using Database = Handle<sqlite3, sqlite3_close>;
 using Statement = Handle<sqlite3_stmt, sqlite3_finalize>;
 
-/// The file's content is at fault, not the way to it.
+/// The file's content is at fault, or its shape is not the one that the game makes, not the way to it.
 struct Damaged : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
@@ -28,10 +29,13 @@ int check(int result)
     case SQLITE_ROW:
     case SQLITE_DONE:
         return result;
-    // Our statements are sound, so a plain error means that the table is not there, as in an emptied file.
+    // Our statements are sound and our table has no constraint that they could break, so a plain error or a broken
+    // constraint means a file that is not of our making: no table, a view in its place, a trigger or a check.
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB:
     case SQLITE_ERROR:
+    case SQLITE_CONSTRAINT:
+    case SQLITE_MISMATCH:
         throw Damaged(sqlite3_errstr(result));
     default:
         throw std::runtime_error(sqlite3_errstr(result));
@@ -101,6 +105,14 @@ Numbers numbersIn(const Database& database)
     return found;
 }
 
+/// SQLite keeps no NaN: it reads back as absent.
+bool keeps(const Numbers& found, const std::string& key, Store::Value written)
+{
+    const auto kept = found.find(key);
+    const auto* real = std::get_if<double>(&written);
+    return kept != found.end() ? kept->second == written : real && std::isnan(*real);
+}
+
 fs::path withEnding(fs::path file, std::string_view ending)
 {
     return file += ending;
@@ -113,10 +125,12 @@ SqliteStore::SqliteStore(fs::path folder) : folder_(fs::absolute(folder)), file_
     if (lock_.take(folder_) == FolderLock::Result::InUse)
         throw std::runtime_error(fmt::format("another copy of the game is already using {}", folder_.string()));
     try {
-        if (fs::status(file_).type() != fs::file_type::not_found)
+        if (const fs::file_type type = fs::status(file_).type(); type == fs::file_type::regular)
             load();
+        else if (type != fs::file_type::not_found)
+            setAsideAtStart("is not a file");
     } catch (const Damaged&) {
-        setAsideAtStart();
+        setAsideAtStart("is damaged");
     } catch (const std::runtime_error&) {
         state_ = File::Unread;
         trouble_ = "Your saved game cannot be read. It is left as it is, and this game will not be saved.";
@@ -131,6 +145,7 @@ void SqliteStore::write(std::string_view key, Value value)
 
 bool SqliteStore::flush()
 {
+    explained_ = false;
     if (!pending_)
         return true;
     if (lock_.take(folder_) != FolderLock::Result::Held)
@@ -139,6 +154,7 @@ bool SqliteStore::flush()
         if (!fs::exists(file_)) {
             create();
         } else if (state_ == File::Unread) {
+            explained_ = true;
             return false;
         } else if (state_ == File::InTheWay) {
             replace();
@@ -167,12 +183,15 @@ void SqliteStore::load()
     state_ = File::Ours;
 }
 
-/// If it cannot be moved now, the first flush tries again.
-void SqliteStore::setAsideAtStart()
+void SqliteStore::setAsideAtStart(std::string_view fault)
 {
-    const fs::path kept = setAside();
-    trouble_ = fmt::format("Your saved game is damaged,\nso a new game begins.\nThe old file is kept as\n{}",
-                           (kept.empty() ? file_ : kept).string());
+    if (const fs::path kept = setAside(); !kept.empty()) {
+        trouble_ = fmt::format("Your saved game {},\nso a new game begins.\nThe old file is kept as\n{}", fault,
+                               kept.string());
+    } else {
+        state_ = File::Unread;
+        trouble_ = fmt::format("Your saved game {}. It is left as it is, and this game will not be saved.", fault);
+    }
 }
 
 /// Where the file is kept now, or nothing if it could not be moved.
@@ -211,9 +230,9 @@ void SqliteStore::create()
     lock_.syncFolder();
 }
 
-/// There are a few dozen values, so all are written, and the file is checked before they are committed: one that has
-/// been damaged since would lose them. A connection of its own meets the file as it is now, whatever went wrong before,
-/// and closing it rolls back what a failure left open.
+/// There are a few dozen values, so all are written, and the file is checked and read back before they are committed:
+/// one that has been damaged since, or that does not keep what it is given, would lose them. A connection of its own
+/// meets the file as it is now, whatever went wrong before, and closing it rolls back what a failure left open.
 void SqliteStore::save(const fs::path& file, int openFlags) const
 {
     const Database database = open(file, openFlags);
@@ -227,6 +246,10 @@ void SqliteStore::save(const fs::path& file, int openFlags) const
         check(sqlite3_reset(insert.get()));
     }
     checkIntegrity(database);
+    const Numbers found = numbersIn(database);
+    for (const auto& [key, value] : values_)
+        if (!keeps(found, key, value))
+            throw Damaged(fmt::format("\"{}\" does not read back as it was written", key));
     execute(database, "COMMIT");
 }
 

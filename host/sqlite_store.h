@@ -12,8 +12,8 @@ namespace ombrevale {
 /// something new is one durable transaction.
 ///
 /// Nothing that is wrong with the file keeps the game from starting, and none of it costs the player what is in it: a
-/// damaged file is set aside under another name, and one that could not be read is never written to. A file that is
-/// damaged later is set aside too, and all that the game holds is saved anew.
+/// damaged file, or one that is not of the game's making, is set aside under another name, and one that could not be
+/// read is never written to. A file that goes wrong later is set aside too, and all that the game holds is saved anew.
 class SqliteStore : public MemoryStore {
 public:
     /// Throws a `std::runtime_error` if another copy of the game is using the folder.
@@ -22,6 +22,7 @@ public:
     void write(std::string_view key, Value value) override;
     [[nodiscard]] bool flush() override;
     [[nodiscard]] std::string takeNews() override { return std::exchange(news_, {}); }
+    [[nodiscard]] bool failureIsExplained() const override { return explained_; }
 
     /// What the player should be told about the file as it was found; empty if all was well.
     [[nodiscard]] const std::string& trouble() const { return trouble_; }
@@ -34,7 +35,7 @@ private:
     };
 
     void load();
-    void setAsideAtStart();
+    void setAsideAtStart(std::string_view fault);
     [[nodiscard]] std::filesystem::path setAside() const;
     void replace();
     void create();
@@ -47,6 +48,7 @@ private:
     std::string news_;
     File state_ = File::InTheWay;
     bool pending_ = false;
+    bool explained_ = false;
 };
 
 } // namespace ombrevale

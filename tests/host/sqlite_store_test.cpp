@@ -1,15 +1,20 @@
 #include "host/sqlite_store.h"
 
+#include "engine/host.h"
+#include "engine/key_values.h"
 #include "tests/host/support/scratch_folder.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace ombrevale::testing {
 namespace {
 
 namespace fs = std::filesystem;
+using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
 /// Enough of them to spread a commit over several pages.
@@ -63,6 +68,28 @@ std::vector<std::string> damagedVersionsOf(const std::string& sound)
         std::string(sound).replace(3 * 4096, 4096, 4096, '\x5a'),
     };
 }
+
+/// Hears what the desktop would tell of the progress file: the word at the start, then every message box.
+class Player : public Host {
+public:
+    explicit Player(const SqliteStore& store)
+    {
+        if (!store.trouble().empty())
+            heard.push_back("Oh dear!: " + store.trouble());
+    }
+
+    Size openView(std::string_view, const SurfaceAttributes&) override { return {}; }
+    Method findMethod(std::string_view, std::string_view, std::string_view) override { return {}; }
+    void showMessageBox(std::string_view title, std::string_view text) override
+    {
+        heard.push_back(fmt::format("{}: {}", title, text));
+    }
+    void openAddress(std::string_view) override {}
+    [[nodiscard]] fs::path writableFolder() const override { return {}; }
+    void log(std::string_view, std::string_view) override {}
+
+    std::vector<std::string> heard;
+};
 
 /// Comes between SQLite and the disk while it lives. Writes and removals for which `allows` says no find the disk full.
 class Saboteur {
@@ -214,6 +241,93 @@ TEST_F(ProgressFile, DamagedInPlayItIsKeptAsideAndAllThatTheGameHoldsGoesIntoANe
         for (int key = 0; key < kKeys; ++key)
             asPlayed += store.read(keyOf(key)) == Store::Value(std::int64_t{key < kKeys / 2 ? 2 : 1});
         EXPECT_EQ(asPlayed, kKeys) << "those played and those found at the start";
+    }
+}
+
+TEST_F(ProgressFile, OneNotOfTheGamesShapeIsSetAsideOrLeftAndThePlayerHearsOneTrueWordOfIt)
+{
+    struct Oddity {
+        const char* name;
+        std::function<void()> make;
+        bool setAside;
+        const char* word;
+    };
+    const auto replace = [&](const char* sql) {
+        fs::remove(file);
+        execute(file, sql);
+    };
+    const std::string kept = "progress-damaged-1.db";
+    const std::string notSaved = "this game will not be saved";
+    const Oddity oddities[] = {
+        {"a view",
+         [&] {
+             replace("CREATE TABLE saved(key TEXT PRIMARY KEY, value); CREATE VIEW progress AS SELECT * FROM saved");
+         },
+         true, kept.c_str()},
+        {"a trigger that refuses writes",
+         [&] { execute(file, "CREATE TRIGGER no BEFORE INSERT ON progress BEGIN SELECT RAISE(ABORT, 'no'); END"); },
+         true, kept.c_str()},
+        {"a trigger that drops writes",
+         [&] { execute(file, "CREATE TRIGGER no BEFORE INSERT ON progress BEGIN SELECT RAISE(IGNORE); END"); }, true,
+         kept.c_str()},
+        {"a check that fails", [&] { replace("CREATE TABLE progress(key TEXT PRIMARY KEY, value CHECK(value > 9))"); },
+         true, kept.c_str()},
+        {"a TEXT value column", [&] { replace("CREATE TABLE progress(key TEXT PRIMARY KEY, value TEXT)"); }, true,
+         kept.c_str()},
+        {"a folder",
+         [&] {
+             fs::remove(file);
+             fs::create_directory(file);
+             writeFile(file / "inside", "something");
+         },
+         true, kept.c_str()},
+        {"a fifo",
+         [&] {
+             fs::remove(file);
+             EXPECT_EQ(mkfifo(file.c_str(), 0600), 0);
+         },
+         true, kept.c_str()},
+        {"an unreadable file", [&] { fs::permissions(file, fs::perms::none); }, false, notSaved.c_str()},
+        {"a folder in a folder that cannot be written",
+         [&] {
+             fs::remove(file);
+             fs::create_directory(file);
+             fs::permissions(folder, fs::perms::owner_write, fs::perm_options::remove);
+         },
+         false, notSaved.c_str()},
+    };
+
+    const OrdinaryUser user;
+    for (const Oddity& oddity : oddities) {
+        SCOPED_TRACE(oddity.name);
+        saveAll(folder, 1);
+        oddity.make();
+        const fs::file_type type = fs::symlink_status(file).type();
+        // Reading a fifo would wait for a writer.
+        const auto contentOf = [&](const fs::path& odd) { return type == fs::file_type::regular ? readFile(odd) : ""; };
+        const std::string content = contentOf(file);
+        {
+            SqliteStore store(folder);
+            Player player(store);
+            KeyValues progress(store, player);
+            progress.setInt("stage", 2);
+            progress.setInt("stage", 3);
+            EXPECT_THAT(player.heard, ElementsAre(HasSubstr(oddity.word)));
+        }
+        fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add);
+        const fs::path keptFile = folder / kept;
+        if (oddity.setAside) {
+            EXPECT_EQ(fs::symlink_status(keptFile).type(), type);
+            EXPECT_EQ(contentOf(keptFile), content);
+            const SqliteStore store(folder);
+            EXPECT_EQ(store.trouble(), "");
+            EXPECT_EQ(store.read("stage"), Store::Value(std::int64_t{3}));
+        } else {
+            EXPECT_EQ(fs::symlink_status(file).type(), type);
+            EXPECT_FALSE(fs::exists(keptFile));
+        }
+        fs::permissions(file, fs::perms::owner_all, fs::perm_options::add);
+        fs::remove_all(folder);
     }
 }
 
