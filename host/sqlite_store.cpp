@@ -22,6 +22,14 @@ struct Damaged : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+/// Another program holds a lock on the file for longer than we wait.
+struct InUse : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// Long enough for another program's moment with the file, short enough not to be seen as a hang.
+constexpr int kLongestWaitMilliseconds = 500;
+
 int check(int result)
 {
     switch (result) {
@@ -37,6 +45,9 @@ int check(int result)
     case SQLITE_CONSTRAINT:
     case SQLITE_MISMATCH:
         throw Damaged(sqlite3_errstr(result));
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        throw InUse(sqlite3_errstr(result));
     default:
         throw std::runtime_error(sqlite3_errstr(result));
     }
@@ -48,6 +59,7 @@ Database open(const fs::path& file, int flags)
     const int result = sqlite3_open_v2(file.c_str(), &opened, flags, nullptr);
     Database database(opened);
     check(result);
+    sqlite3_busy_timeout(database.get(), kLongestWaitMilliseconds);
     return database;
 }
 
@@ -167,6 +179,12 @@ bool SqliteStore::flush()
                 replace();
             }
         }
+    } catch (const InUse&) {
+        explained_ = true;
+        if (!std::exchange(toldInUse_, true))
+            news_ = "Another program is using your saved game.\n"
+                    "You can play on: your progress is saved\nonce it lets go.";
+        return false;
     } catch (const std::runtime_error&) {
         return false;
     }

@@ -49,6 +49,7 @@ private:
     File state_ = File::InTheWay;
     bool pending_ = false;
     bool explained_ = false;
+    bool toldInUse_ = false;
 };
 
 } // namespace ombrevale

@@ -10,12 +10,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <thread>
+
 namespace ombrevale::testing {
 namespace {
 
 namespace fs = std::filesystem;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::IsEmpty;
 
 /// Enough of them to spread a commit over several pages.
 constexpr int kKeys = 400;
@@ -49,12 +52,24 @@ std::int64_t savedIn(const fs::path& folder)
     return std::get<std::int64_t>(store.read(keyOf(0)).value_or(std::int64_t{0}));
 }
 
-void execute(const fs::path& file, const char* sql)
+/// Another program's connection to the file.
+using Connection = std::unique_ptr<sqlite3, decltype(&sqlite3_close)>;
+
+Connection connect(const fs::path& file)
 {
     sqlite3* database = nullptr;
     sqlite3_open(file.c_str(), &database);
-    EXPECT_EQ(sqlite3_exec(database, sql, nullptr, nullptr, nullptr), SQLITE_OK);
-    sqlite3_close(database);
+    return {database, sqlite3_close};
+}
+
+void execute(const Connection& database, const char* sql)
+{
+    EXPECT_EQ(sqlite3_exec(database.get(), sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+}
+
+void execute(const fs::path& file, const char* sql)
+{
+    execute(connect(file), sql);
 }
 
 /// Ways to spoil a sound file. An emptied one is not among them, for it is a sound database.
@@ -328,6 +343,40 @@ TEST_F(ProgressFile, OneNotOfTheGamesShapeIsSetAsideOrLeftAndThePlayerHearsOneTr
         }
         fs::permissions(file, fs::perms::owner_all, fs::perm_options::add);
         fs::remove_all(folder);
+    }
+}
+
+TEST_F(ProgressFile, AnotherProgramsLockIsWaitedOutOrToldOfAndWhatIsPendingIsSavedOnceItIsGone)
+{
+    for (const bool briefly : {true, false}) {
+        SCOPED_TRACE(briefly ? "held for a moment" : "held on");
+        saveAll(folder, 1);
+        {
+            SqliteStore store(folder);
+            Player player(store);
+            KeyValues progress(store, player);
+            const Connection other = connect(file);
+            execute(other, "BEGIN EXCLUSIVE");
+            std::jthread lettingGo;
+            if (briefly)
+                lettingGo = std::jthread([&] {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                    execute(other, "COMMIT");
+                });
+            progress.setInt("stage", 2);
+            progress.setInt("stage", 3);
+            if (!briefly)
+                execute(other, "COMMIT");
+            lettingGo = {};
+            progress.setInt("stage", 4);
+            if (briefly)
+                EXPECT_THAT(player.heard, IsEmpty());
+            else
+                EXPECT_THAT(player.heard, ElementsAre(HasSubstr("Another program is using your saved game")));
+        }
+        EXPECT_FALSE(fs::exists(folder / "progress-damaged-1.db"));
+        const SqliteStore store(folder);
+        EXPECT_EQ(store.read("stage"), Store::Value(std::int64_t{4}));
     }
 }
 
