@@ -145,7 +145,7 @@ SqliteStore::SqliteStore(fs::path folder) : folder_(fs::absolute(folder)), file_
         setAsideAtStart("is damaged");
     } catch (const std::runtime_error&) {
         state_ = File::Unread;
-        trouble_ = "Your saved game cannot be read. It is left as it is, and this game will not be saved.";
+        trouble_ = "Your saved game cannot be read.\nIt is left as it is,\nand this game will not be saved.";
     }
 }
 
@@ -182,8 +182,8 @@ bool SqliteStore::flush()
     } catch (const InUse&) {
         explained_ = true;
         if (!std::exchange(toldInUse_, true))
-            news_ = "Another program is using your saved game.\n"
-                    "You can play on: your progress is saved\nonce it lets go.";
+            news_ = "Another program is using your\nsaved game. You can play on:\n"
+                    "your progress is saved\nonce it lets go.";
         return false;
     } catch (const std::runtime_error&) {
         return false;
@@ -208,7 +208,7 @@ void SqliteStore::setAsideAtStart(std::string_view fault)
                                kept.string());
     } else {
         state_ = File::Unread;
-        trouble_ = fmt::format("Your saved game {}. It is left as it is, and this game will not be saved.", fault);
+        trouble_ = fmt::format("Your saved game {}.\nIt is left as it is,\nand this game will not be saved.", fault);
     }
 }
 
@@ -229,7 +229,7 @@ void SqliteStore::replace()
     const fs::path kept = setAside();
     if (kept.empty())
         throw std::runtime_error("the file in the way cannot be moved");
-    news_ = fmt::format("Your saved game could not be written,\nso all your progress goes into a new file.\n"
+    news_ = fmt::format("Your saved game could not\nbe written, so your progress\ngoes on in a new file.\n"
                         "The old one is kept as\n{}",
                         kept.string());
     create();

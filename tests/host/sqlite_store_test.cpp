@@ -372,7 +372,7 @@ TEST_F(ProgressFile, AnotherProgramsLockIsWaitedOutOrToldOfAndWhatIsPendingIsSav
             if (briefly)
                 EXPECT_THAT(player.heard, IsEmpty());
             else
-                EXPECT_THAT(player.heard, ElementsAre(HasSubstr("Another program is using your saved game")));
+                EXPECT_THAT(player.heard, ElementsAre(HasSubstr("Another program is using your")));
         }
         EXPECT_FALSE(fs::exists(folder / "progress-damaged-1.db"));
         const SqliteStore store(folder);
