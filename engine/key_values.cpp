@@ -36,9 +36,12 @@ void KeyValues::commit(const std::function<void()>& writes)
 
 void KeyValues::flush()
 {
-    if (openCommits_ > 0 || store_.flush())
+    if (openCommits_ > 0)
         return;
-    if (!std::exchange(failureReported_, true))
+    const bool flushed = store_.flush();
+    if (const std::string news = store_.takeNews(); !news.empty())
+        host_.showMessageBox(flushed ? "Oh dear!" : "Progress not saved", news);
+    else if (!flushed && !store_.failureIsExplained() && !std::exchange(failureReported_, true))
         host_.showMessageBox("Progress not saved",
                              "The disk is full or the data folder cannot be written.\n"
                              "You can play on: your progress is saved as soon as that works again.");

@@ -11,8 +11,8 @@ class Store;
 /// The store as the game sees it. A key that was never written, or whose value does not fit, reads as 0 or false. Every
 /// write is flushed at once, unless it is part of a `commit`.
 ///
-/// The player is told of the first flush that fails. Play goes on, and what is pending is saved with the next flush
-/// that succeeds.
+/// The player is told of the first flush that fails, unless the store has told them why, and of what the store has to
+/// say. Play goes on, and what is pending is saved with the next flush that succeeds.
 class KeyValues {
 public:
     KeyValues(Store& store, Host& host) : store_(store), host_(host) {}

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <variant>
 
@@ -21,6 +22,13 @@ public:
 
     /// Makes every pending write durable, all of them or none. After a failure they are still pending.
     [[nodiscard]] virtual bool flush() = 0;
+
+    /// What the player should hear of from the latest flush, once: what was done to save after all, or why it failed
+    /// when that is not a disk that is full or cannot be written. Empty if there is nothing new.
+    [[nodiscard]] virtual std::string takeNews() { return {}; }
+
+    /// Whether the player knows already why the latest flush failed, so that it needs no word.
+    [[nodiscard]] virtual bool failureIsExplained() const { return false; }
 };
 
 } // namespace ombrevale

@@ -4,6 +4,7 @@
 #include "host/memory_store.h"
 
 #include <filesystem>
+#include <utility>
 
 namespace ombrevale {
 
@@ -11,7 +12,8 @@ namespace ombrevale {
 /// something new is one durable transaction.
 ///
 /// Nothing that is wrong with the file keeps the game from starting, and none of it costs the player what is in it: a
-/// damaged file is set aside under another name, and one that could not be read is never written to.
+/// damaged file, or one that is not of the game's making, is set aside under another name, and one that could not be
+/// read is never written to. A file that goes wrong later is set aside too, and all that the game holds is saved anew.
 class SqliteStore : public MemoryStore {
 public:
     /// Throws a `std::runtime_error` if another copy of the game is using the folder.
@@ -19,13 +21,23 @@ public:
 
     void write(std::string_view key, Value value) override;
     [[nodiscard]] bool flush() override;
+    [[nodiscard]] std::string takeNews() override { return std::exchange(news_, {}); }
+    [[nodiscard]] bool failureIsExplained() const override { return explained_; }
 
     /// What the player should be told about the file as it was found; empty if all was well.
     [[nodiscard]] const std::string& trouble() const { return trouble_; }
 
 private:
+    enum class File {
+        InTheWay, ///< Whatever has the file's name, if anything, is to be set aside before ours is made.
+        Ours,     ///< We have read it, or made it.
+        Unread,   ///< It is left as it is.
+    };
+
     void load();
-    void setAside();
+    void setAsideAtStart(std::string_view fault);
+    [[nodiscard]] std::filesystem::path setAside() const;
+    void replace();
     void create();
     void save(const std::filesystem::path& file, int openFlags) const;
 
@@ -33,8 +45,11 @@ private:
     std::filesystem::path file_;
     FolderLock lock_;
     std::string trouble_;
-    bool fileIsOurs_ = false; ///< We have read it, or made it.
+    std::string news_;
+    File state_ = File::InTheWay;
     bool pending_ = false;
+    bool explained_ = false;
+    bool toldInUse_ = false;
 };
 
 } // namespace ombrevale
