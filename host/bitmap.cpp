@@ -1,5 +1,7 @@
 #include "host/bitmap.h"
 
+#include "host/regular_file.h"
+
 #include <png.h>
 
 #include <algorithm>
@@ -21,7 +23,10 @@ constexpr std::uint32_t kAlphaBits = 0xff000000;
 /// methods that have one keep nothing that needs destroying.
 class PngReader {
 public:
-    explicit PngReader(const std::filesystem::path& file) : file_(std::fopen(file.c_str(), "rb")) {}
+    explicit PngReader(const std::filesystem::path& file)
+        : file_(isRegularFile(file) ? std::fopen(file.c_str(), "rb") : nullptr)
+    {
+    }
     PngReader(const PngReader&) = delete;
     PngReader& operator=(const PngReader&) = delete;
     ~PngReader() { png_destroy_read_struct(&png_, &info_, nullptr); }

@@ -1,7 +1,9 @@
 #include "host/sqlite_store.h"
 #include "tests/host/support/real_game.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <csignal>
 
@@ -122,6 +124,39 @@ TEST_F(InAWindow, ADamagedGameIsToldOfInADialogThatHoldsTheGameUntilItIsClosed)
     // That copy was killed, and has left neither its lock nor anything to complain of.
     RealGame next(display, data.path());
     EXPECT_THAT(next.errors(), Not(HasSubstr("dialog")));
+}
+
+TEST_F(InAWindow, AFifoAndAnAbsurdEffectInTheInstallAreWarnedOfOnceAndTheTitleKeepsItsPace)
+{
+    // The installed game, but for a picture of the title and the effect that plays all over it.
+    const ScratchFolder prefix;
+    fs::create_directories(prefix / "bin");
+    fs::copy_file(kGameProgram, prefix / "bin/ombrevale");
+    fs::create_directory_symlink(OMBREVALE_PREFIX "/lib", prefix / "lib");
+    const fs::path assets = prefix / "share/ombrevale";
+    fs::create_directories(assets);
+    for (const fs::directory_entry& asset : fs::directory_iterator(OMBREVALE_ASSETS_DIR))
+        if (asset.path().filename() != "MS_Title.png" && asset.path().filename() != "ScreenBubblePart.plist")
+            fs::create_symlink(asset.path(), assets / asset.path().filename());
+    ASSERT_EQ(mkfifo((assets / "MS_Title.png").c_str(), 0600), 0);
+    writeFile(assets / "ScreenBubblePart.plist", R"(<plist><dict>
+        <key>texture</key><string>ParticleBubble.png</string>
+        <key>totalParticles</key><integer>100000</integer>
+        <key>emissionRate</key><real>100000</real>
+        <key>life</key><real>100000</real></dict></plist>)");
+
+    RealGame game(display, data.path(), {}, {}, prefix / "bin/ombrevale");
+    game.waitForLog("scene: MainScreen");
+    // The first count began with the loading screens.
+    game.waitForLog("frame rate: ");
+    game.waitForLog("frame rate: ");
+    const std::string log = game.errors();
+    EXPECT_GT(std::stod(log.substr(log.rfind("frame rate: ") + 12)), 20) << "of the usual 60";
+    for (const char* name : {"MS_Title.png", "ScreenBubblePart.plist"}) {
+        const std::string warning = fmt::format("warning: {}", name);
+        EXPECT_NE(log.find(warning), std::string::npos) << log;
+        EXPECT_EQ(log.find(warning), log.rfind(warning)) << log;
+    }
 }
 
 } // namespace

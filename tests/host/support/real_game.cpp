@@ -62,9 +62,9 @@ Surface VirtualDisplay::photograph(const SDL_Rect& part) const
 }
 
 RealGame::RealGame(const VirtualDisplay& display, const std::filesystem::path& dataFolder, Words options,
-                   Words settings)
+                   Words settings, const std::filesystem::path& program)
     : Process(
-          joined({kGameProgram, "--data-dir", dataFolder}, options),
+          joined({program, "--data-dir", dataFolder}, options),
           // The graphics driver is unloaded with its caches still held, which the leak checker cannot tell from ours.
           joined({display.setting(), "OMBREVALE_LOG=1", "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0"},
                  settings)),
