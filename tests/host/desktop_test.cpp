@@ -16,7 +16,7 @@ using ::testing::Not;
 
 constexpr Vec2 kPlayButton{384, 440};
 
-void expectRefusal(Process program, std::string_view reason)
+void expectRefusal(Process&& program, std::string_view reason)
 {
     SCOPED_TRACE(reason);
     EXPECT_EQ(program.exitStatus(), 1);
@@ -57,8 +57,11 @@ TEST(Program, RunsFromThePrefixItIsInstalledInButNotWithoutItsAssets)
     EXPECT_EQ(game.exitStatus(), 0);
     EXPECT_EQ(game.errors(), "") << "a player's terminal stays quiet";
 
+    // Started from the desktop, the player has no terminal to read.
     fs::remove_all(prefix / "share/ombrevale");
-    expectRefusal(Process({prefix / "bin/ombrevale"}, settings), "assets");
+    Process refused({prefix / "bin/ombrevale"}, settings);
+    display.xdotool({"windowfocus", waitForMessageBox(display, refused), "key", "Escape"});
+    expectRefusal(std::move(refused), "assets");
 }
 
 class InAWindow : public ::testing::Test {
@@ -157,6 +160,20 @@ TEST_F(InAWindow, AFifoAndAnAbsurdEffectInTheInstallAreWarnedOfOnceAndTheTitleKe
         EXPECT_NE(log.find(warning), std::string::npos) << log;
         EXPECT_EQ(log.find(warning), log.rfind(warning)) << log;
     }
+}
+
+TEST_F(InAWindow, ASecondCopySaysWhyInAMessageBoxAndEndsOnlyWhenItIsClosed)
+{
+    const SqliteStore firstCopy(data.path());
+    Process second({kGameProgram, "--data-dir", data.path()},
+                   {display.setting(), "OMBREVALE_LOG=1", "ASAN_OPTIONS=detect_leaks=0"});
+    const std::string box = waitForMessageBox(display, second);
+    waitUntil([&] { return second.errors().find("dialog: Oh dear!") != std::string::npos; }, "the game's dialog");
+    sleep(1);
+    EXPECT_TRUE(second.running());
+    display.xdotool({"windowfocus", box, "key", "Escape"});
+    EXPECT_EQ(second.exitStatus(), 1);
+    EXPECT_THAT(second.errors(), HasSubstr("ombrevale: another copy of the game is already using"));
 }
 
 } // namespace

@@ -67,6 +67,9 @@ private:
     std::size_t logRead_ = 0;
 };
 
+/// The window of the message box that the program has opened and waits on, before any game. Escape closes it.
+[[nodiscard]] std::string waitForMessageBox(const VirtualDisplay& display, Process& program);
+
 /// Here y runs downwards.
 [[nodiscard]] Color colorAt(const SDL_Surface& bitmap, int x, int y);
 
