@@ -1,5 +1,7 @@
 #include "host/bitmap.h"
 
+#include "host/regular_file.h"
+
 #include <png.h>
 
 #include <algorithm>
@@ -21,7 +23,10 @@ constexpr std::uint32_t kAlphaBits = 0xff000000;
 /// methods that have one keep nothing that needs destroying.
 class PngReader {
 public:
-    explicit PngReader(const std::filesystem::path& file) : file_(std::fopen(file.c_str(), "rb")) {}
+    explicit PngReader(const std::filesystem::path& file)
+        : file_(isRegularFile(file) ? std::fopen(file.c_str(), "rb") : nullptr)
+    {
+    }
     PngReader(const PngReader&) = delete;
     PngReader& operator=(const PngReader&) = delete;
     ~PngReader() { png_destroy_read_struct(&png_, &info_, nullptr); }
@@ -145,14 +150,28 @@ Surface loadBitmap(const std::filesystem::path& file, const std::function<bool(i
 
 bool saveBitmap(SDL_Surface& bitmap, const std::filesystem::path& file)
 {
+    // A device or a folder of that name would be replaced by the rename below.
+    std::error_code error;
+    if (std::filesystem::exists(file, error) && !isRegularFile(file))
+        return false;
+    // Written beside the old picture under another name, which it takes only when it is whole: a full disk or a kill
+    // halfway leaves the old picture as it was.
+    std::filesystem::path unfinished = file;
+    unfinished += "-new";
     const Surface withAlpha(SDL_ConvertSurfaceFormat(&bitmap, SDL_PIXELFORMAT_ARGB8888, 0));
-    const Handle<std::FILE, std::fclose> out(std::fopen(file.c_str(), "wb"));
+    Handle<std::FILE, std::fclose> out(std::fopen(unfinished.c_str(), "wb"));
     png_image png{.version = PNG_IMAGE_VERSION,
                   .width = static_cast<png_uint_32>(bitmap.w),
                   .height = static_cast<png_uint_32>(bitmap.h),
                   .format = kPngFormat};
-    return withAlpha && out && png_image_write_to_stdio(&png, out.get(), 0, withAlpha->pixels, 0, nullptr) &&
-           std::fflush(out.get()) == 0;
+    bool whole = withAlpha && out && png_image_write_to_stdio(&png, out.get(), 0, withAlpha->pixels, 0, nullptr);
+    whole = out && std::fclose(out.release()) == 0 && whole;
+    if (whole)
+        std::filesystem::rename(unfinished, file, error);
+    if (whole && !error)
+        return true;
+    std::filesystem::remove(unfinished, error);
+    return false;
 }
 
 Surface shrunk(const SDL_Surface& bitmap, int factor)

@@ -21,7 +21,7 @@ enum class Alpha { None, Straight };
 [[nodiscard]] Surface loadBitmap(const std::filesystem::path& file,
                                  const std::function<bool(int width, int height)>& halves = {});
 
-/// Writes a PNG with alpha.
+/// Writes a PNG with alpha. A picture that was there stays as it was unless the new one is written whole.
 [[nodiscard]] bool saveBitmap(SDL_Surface& bitmap, const std::filesystem::path& file);
 
 /// Each square of `factor` pixels of an opaque bitmap becomes one pixel.

@@ -48,6 +48,20 @@ const std::map<std::string_view, Field> kFields = {
 /// No setting has any use for more, and a count of particles beyond it would only eat the memory.
 constexpr float kLargestNumber = 100'000;
 
+/// What a phone-sized effect could need, far beyond ours (at most 64 particles, 200 a second, each living 6 s and 170
+/// points across). An emitter beyond these would take seconds for each frame.
+const struct {
+    std::string_view key;
+    float (*value)(const S&);
+    float largest;
+} kBounds[] = {
+    {"totalParticles", [](const S& s) { return static_cast<float>(s.totalParticles); }, 2'000},
+    {"emissionRate", [](const S& s) { return s.emissionRate; }, 10'000},
+    {"life", [](const S& s) { return s.life + s.lifeVariance; }, 60},
+    {"startSize", [](const S& s) { return s.startSize + s.startSizeVariance; }, 1'024},
+    {"endSize", [](const S& s) { return s.endSize + s.endSizeVariance; }, 1'024},
+};
+
 bool is(pugi::xml_node element, std::string_view name)
 {
     return element.name() == name;
@@ -123,6 +137,9 @@ EmitterSettings readEmitterFile(const std::filesystem::path& file)
         if (!std::visit([&](auto member) { return read(key.next_sibling(), settings.*member); }, field->second))
             throw std::runtime_error(fmt::format("\"{}\" has a bad value", field->first));
     }
+    for (const auto& [key, value, largest] : kBounds)
+        if (value(settings) > largest)
+            throw std::runtime_error(fmt::format("\"{}\" is more than any effect needs: {} at most", key, largest));
     return settings;
 }
 

@@ -1,6 +1,7 @@
 #include "host/file_assets.h"
 
 #include "host/emitter_file.h"
+#include "host/regular_file.h"
 
 #include <fmt/core.h>
 
@@ -56,10 +57,12 @@ std::optional<T> FileAssets::readOnce(Cache<T>& cache, std::string_view name, T 
     std::optional<T>& result = cache[std::string(name)];
     const std::filesystem::path file = folder_ / name;
     try {
-        if (std::filesystem::exists(file))
-            result = read(file);
-        else
+        if (!std::filesystem::exists(file))
             warn_(fmt::format("{} is missing", name));
+        else if (!isRegularFile(file))
+            warn_(fmt::format("{} is damaged: it is no plain file", name));
+        else
+            result = read(file);
     } catch (const std::runtime_error& error) {
         warn_(fmt::format("{} is damaged: {}", name, error.what()));
     }

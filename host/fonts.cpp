@@ -1,5 +1,7 @@
 #include "host/fonts.h"
 
+#include "host/regular_file.h"
+
 #include <fmt/core.h>
 
 namespace ombrevale {
@@ -33,7 +35,8 @@ TTF_Font* Fonts::open(std::string_view file)
 {
     const auto [font, isNew] = fonts_.try_emplace(file);
     if (isNew) {
-        font->second.reset(TTF_OpenFont((folder_ / file).c_str(), 1));
+        if (const std::filesystem::path path = folder_ / file; isRegularFile(path))
+            font->second.reset(TTF_OpenFont(path.c_str(), 1));
         if (!font->second)
             warn_(fmt::format("{} is missing or damaged", file));
     }

@@ -16,12 +16,14 @@ constexpr int kLongestSide = 4320;
 
 } // namespace
 
-int runProgram(const std::function<int()>& body)
+int runProgram(const std::function<int()>& body, const std::function<void(std::string_view reason)>& alsoTell)
 {
     try {
         return body();
     } catch (const std::exception& error) {
-        std::cerr << fmt::format("{}: {}\n", program_invocation_short_name, error.what());
+        std::cerr << fmt::format("{}: {}\n", program_invocation_short_name, error.what()) << std::flush;
+        if (alsoTell)
+            alsoTell(error.what());
         return EXIT_FAILURE;
     }
 }

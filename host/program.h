@@ -10,8 +10,10 @@
 
 namespace ombrevale {
 
-/// Runs the program's body, and turns what it throws into one line on stderr and a non-zero exit status.
-[[nodiscard]] int runProgram(const std::function<int()>& body);
+/// Runs the program's body, and turns what it throws into one line on stderr and a non-zero exit status. The reason is
+/// then handed to `alsoTell` too, if there is one, before the program ends.
+[[nodiscard]] int runProgram(const std::function<int()>& body,
+                             const std::function<void(std::string_view reason)>& alsoTell = {});
 
 /// One line on stderr.
 void printWarning(std::string_view warning);

@@ -28,8 +28,13 @@ void DesktopHost::showMessageBox(std::string_view title, std::string_view text)
 
 void DesktopHost::openAddress(std::string_view address)
 {
-    if (!address.empty() && SDL_OpenURL(std::string(address).c_str()) != 0)
-        showMessageBox("No browser", fmt::format("The page could not be opened. Its address is\n{}", address));
+    if (!address.empty() && !pageOpener_.open(address))
+        tellNoBrowser(address);
+}
+
+void DesktopHost::tellNoBrowser(std::string_view address)
+{
+    showMessageBox("No browser", fmt::format("The page could not be opened. Its address is\n{}", address));
 }
 
 void DesktopHost::log(std::string_view tag, std::string_view line)
@@ -40,6 +45,8 @@ void DesktopHost::log(std::string_view tag, std::string_view line)
 
 Dialog* DesktopHost::dialog()
 {
+    for (const std::string& address : pageOpener_.failures())
+        tellNoBrowser(address);
     if (dialog_ && dialog_->closed())
         dialog_.reset();
     if (!dialog_ && !waiting_.empty()) {

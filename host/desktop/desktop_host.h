@@ -3,6 +3,7 @@
 #include "host/activity.h"
 #include "host/desktop/dialog.h"
 #include "host/desktop/options.h"
+#include "host/desktop/page_opener.h"
 
 #include <deque>
 
@@ -21,13 +22,15 @@ public:
     /// Silent unless OMBREVALE_LOG is set in the environment.
     void log(std::string_view tag, std::string_view line) override;
 
-    /// The one that is showing, if any. The game is to stand still meanwhile.
+    /// The one that is showing, if any. The game is to stand still meanwhile. A page that could not be opened is told
+    /// of here, once its opener has said so.
     [[nodiscard]] Dialog* dialog();
 
 private:
     void playRewardedVideo() override;
     void askToExit() override;
     void enqueue(DialogContent content);
+    void tellNoBrowser(std::string_view address);
 
     Size surface_;
     Assets& assets_;
@@ -36,6 +39,7 @@ private:
     bool logs_;
     std::deque<DialogContent> waiting_;
     std::optional<Dialog> dialog_;
+    PageOpener pageOpener_;
 };
 
 } // namespace ombrevale

@@ -1,4 +1,5 @@
 #include "host/desktop/desktop.h"
+#include "host/desktop/refusal.h"
 #include "host/program.h"
 
 #include <chrono>
@@ -19,9 +20,16 @@ int main(int argc, char** argv)
     using namespace ombrevale;
 
     prepareProcess();
-    return runProgram([&] {
-        if (const std::optional<Options> options = parseOptions(argc, argv))
-            Desktop(*options, clockSeed()).run();
-        return EXIT_SUCCESS;
-    });
+    std::optional<Options> options;
+    return runProgram(
+        [&] {
+            if ((options = parseOptions(argc, argv)))
+                Desktop(*options, clockSeed()).run();
+            return EXIT_SUCCESS;
+        },
+        [&](std::string_view reason) {
+            // A bad option was typed in a terminal, where its line is read.
+            if (options)
+                showRefusal(*options, reason);
+        });
 }

@@ -1,6 +1,7 @@
 #include "host/desktop/speakers.h"
 
 #include "host/desktop/muted_stderr.h"
+#include "host/regular_file.h"
 #include "host/silence.h"
 
 #include <fmt/core.h>
@@ -27,13 +28,13 @@ std::mutex opening;
 Mix_Chunk* loadEffect(const std::filesystem::path& file)
 {
     const std::scoped_lock lock(opening);
-    return Mix_LoadWAV(file.c_str());
+    return isRegularFile(file) ? Mix_LoadWAV(file.c_str()) : nullptr;
 }
 
 Mix_Music* loadMusic(const std::filesystem::path& file)
 {
     const std::scoped_lock lock(opening);
-    return Mix_LoadMUS(file.c_str());
+    return isRegularFile(file) ? Mix_LoadMUS(file.c_str()) : nullptr;
 }
 
 int loopsFor(Playback playback)

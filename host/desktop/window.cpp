@@ -2,6 +2,7 @@
 
 #include "host/bitmap.h"
 #include "host/desktop/muted_stderr.h"
+#include "host/regular_file.h"
 
 #include <SDL_image.h>
 #include <fmt/core.h>
@@ -74,7 +75,7 @@ Window::Window(Size shape, bool fullscreen) : video_(startVideo()), shape_(shape
 
 void Window::setIcon(const std::filesystem::path& picture)
 {
-    if (const Surface icon{IMG_Load(picture.c_str())})
+    if (const Surface icon{isRegularFile(picture) ? IMG_Load(picture.c_str()) : nullptr})
         SDL_SetWindowIcon(window_.get(), icon.get());
 }
 

@@ -1,7 +1,9 @@
 #include "host/sqlite_store.h"
 #include "tests/host/support/real_game.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <csignal>
 
@@ -14,7 +16,7 @@ using ::testing::Not;
 
 constexpr Vec2 kPlayButton{384, 440};
 
-void expectRefusal(Process program, std::string_view reason)
+void expectRefusal(Process&& program, std::string_view reason)
 {
     SCOPED_TRACE(reason);
     EXPECT_EQ(program.exitStatus(), 1);
@@ -55,8 +57,11 @@ TEST(Program, RunsFromThePrefixItIsInstalledInButNotWithoutItsAssets)
     EXPECT_EQ(game.exitStatus(), 0);
     EXPECT_EQ(game.errors(), "") << "a player's terminal stays quiet";
 
+    // Started from the desktop, the player has no terminal to read.
     fs::remove_all(prefix / "share/ombrevale");
-    expectRefusal(Process({prefix / "bin/ombrevale"}, settings), "assets");
+    Process refused({prefix / "bin/ombrevale"}, settings);
+    display.xdotool({"windowfocus", waitForMessageBox(display, refused), "key", "Escape"});
+    expectRefusal(std::move(refused), "assets");
 }
 
 class InAWindow : public ::testing::Test {
@@ -122,6 +127,53 @@ TEST_F(InAWindow, ADamagedGameIsToldOfInADialogThatHoldsTheGameUntilItIsClosed)
     // That copy was killed, and has left neither its lock nor anything to complain of.
     RealGame next(display, data.path());
     EXPECT_THAT(next.errors(), Not(HasSubstr("dialog")));
+}
+
+TEST_F(InAWindow, AFifoAndAnAbsurdEffectInTheInstallAreWarnedOfOnceAndTheTitleKeepsItsPace)
+{
+    // The installed game, but for a picture of the title and the effect that plays all over it.
+    const ScratchFolder prefix;
+    fs::create_directories(prefix / "bin");
+    fs::copy_file(kGameProgram, prefix / "bin/ombrevale");
+    fs::create_directory_symlink(OMBREVALE_PREFIX "/lib", prefix / "lib");
+    const fs::path assets = prefix / "share/ombrevale";
+    fs::create_directories(assets);
+    for (const fs::directory_entry& asset : fs::directory_iterator(OMBREVALE_ASSETS_DIR))
+        if (asset.path().filename() != "MS_Title.png" && asset.path().filename() != "ScreenBubblePart.plist")
+            fs::create_symlink(asset.path(), assets / asset.path().filename());
+    ASSERT_EQ(mkfifo((assets / "MS_Title.png").c_str(), 0600), 0);
+    writeFile(assets / "ScreenBubblePart.plist", R"(<plist><dict>
+        <key>texture</key><string>ParticleBubble.png</string>
+        <key>totalParticles</key><integer>100000</integer>
+        <key>emissionRate</key><real>100000</real>
+        <key>life</key><real>100000</real></dict></plist>)");
+
+    RealGame game(display, data.path(), {}, {}, prefix / "bin/ombrevale");
+    game.waitForLog("scene: MainScreen");
+    // The first count began with the loading screens.
+    game.waitForLog("frame rate: ");
+    game.waitForLog("frame rate: ");
+    const std::string log = game.errors();
+    EXPECT_GT(std::stod(log.substr(log.rfind("frame rate: ") + 12)), 20) << "of the usual 60";
+    for (const char* name : {"MS_Title.png", "ScreenBubblePart.plist"}) {
+        const std::string warning = fmt::format("warning: {}", name);
+        EXPECT_NE(log.find(warning), std::string::npos) << log;
+        EXPECT_EQ(log.find(warning), log.rfind(warning)) << log;
+    }
+}
+
+TEST_F(InAWindow, ASecondCopySaysWhyInAMessageBoxAndEndsOnlyWhenItIsClosed)
+{
+    const SqliteStore firstCopy(data.path());
+    Process second({kGameProgram, "--data-dir", data.path()},
+                   {display.setting(), "OMBREVALE_LOG=1", "ASAN_OPTIONS=detect_leaks=0"});
+    const std::string box = waitForMessageBox(display, second);
+    waitUntil([&] { return second.errors().find("dialog: Oh dear!") != std::string::npos; }, "the game's dialog");
+    sleep(1);
+    EXPECT_TRUE(second.running());
+    display.xdotool({"windowfocus", box, "key", "Escape"});
+    EXPECT_EQ(second.exitStatus(), 1);
+    EXPECT_THAT(second.errors(), HasSubstr("ombrevale: another copy of the game is already using"));
 }
 
 } // namespace

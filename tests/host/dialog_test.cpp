@@ -7,8 +7,12 @@
 #include "host/silence.h"
 #include "host/software_painter.h"
 #include "shell/bridge.h"
+#include "tests/host/support/process.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
+
+#include <thread>
 
 namespace ombrevale::testing {
 namespace {
@@ -116,6 +120,44 @@ TEST_F(Dialogs, AMethodIsFoundOnlyByItsClassItsNameAndItsSignatureTogether)
     EXPECT_TRUE(BridgeClass::isConnectedToInternet());
     DesktopHost offline({.offline = true}, assets, renderer, {});
     EXPECT_FALSE(offline.findMethod(connectivity, "isConnectedToInternet", "()Z")({}));
+}
+
+TEST_F(Dialogs, APageIsToldOfAsNotOpenedOnlyWhenItsOpenerIsMissingOrSaysSo)
+{
+    constexpr std::string_view kPage = "https://example.org/rate";
+    const struct {
+        const char* name;
+        std::optional<int> exitStatus;
+        bool toldOf;
+    } openers[] = {
+        {"none on the path", std::nullopt, true},
+        {"one that finds no browser", 3, true},
+        {"one that hands the page on", 0, false},
+    };
+    for (const auto& [name, exitStatus, toldOf] : openers) {
+        SCOPED_TRACE(name);
+        const ScratchFolder path;
+        const std::filesystem::path asked = path / "asked", opener = path / "xdg-open";
+        if (exitStatus) {
+            writeFile(opener, fmt::format("#!/bin/sh\necho \"$1\" > {}\nexit {}\n", asked.string(), *exitStatus));
+            std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+        }
+        const std::string ours = std::getenv("PATH");
+        setenv("PATH", path.path().c_str(), 1);
+        host.openAddress(kPage);
+        setenv("PATH", ours.c_str(), 1);
+
+        if (exitStatus)
+            waitUntil([&] { return readFile(asked) == fmt::format("{}\n", kPage); }, "the opener to be given the page");
+        if (toldOf) {
+            waitUntil([&] { return host.dialog(); }, "the dialog");
+            host.dialog()->backKey();
+        } else {
+            // Long enough for the opener to have ended, if the dialog is shown at all.
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        }
+        EXPECT_FALSE(host.dialog());
+    }
 }
 
 } // namespace

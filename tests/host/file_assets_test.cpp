@@ -5,6 +5,7 @@
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 namespace ombrevale::testing {
 namespace {
@@ -70,6 +71,11 @@ TEST_F(AssetFiles, AnEmitterWithAnyFaultIsRefusedByName)
                              "<key>totalParticles</key><integer>2000000000</integer>",
                              "<key>gravity</key><array><real>1</real></array>",
                              "<key>gravity</key><array><real>1</real><real>2</real><real>3</real></array>",
+                             // Within what a number may be, but each beyond what an effect on a phone could need.
+                             "<key>totalParticles</key><integer>100000</integer>",
+                             "<key>emissionRate</key><real>100000</real>",
+                             "<key>life</key><real>30</real><key>lifeVariance</key><real>40</real>",
+                             "<key>endSize</key><real>100000</real>",
                          }) {
         SCOPED_TRACE(entries);
         const std::string name = fmt::format("{}.plist", ++number);
@@ -78,6 +84,18 @@ TEST_F(AssetFiles, AnEmitterWithAnyFaultIsRefusedByName)
         EXPECT_FALSE(assets.emitterSettings(name));
         EXPECT_THAT(warnings, ElementsAre(HasSubstr(name)));
     }
+}
+
+TEST_F(AssetFiles, AFifoInPlaceOfAnAssetIsWarnedOfOnceAndNeverWaitedOn)
+{
+    for (const char* name : {"bubbles.plist", "floor.png"})
+        ASSERT_EQ(mkfifo((folder / name).c_str(), 0600), 0);
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_FALSE(assets.emitterSettings("bubbles.plist"));
+        EXPECT_FALSE(assets.pictureSize("floor.png"));
+        EXPECT_FALSE(loadBitmap(folder / "floor.png"));
+    }
+    EXPECT_THAT(warnings, ElementsAre(HasSubstr("bubbles.plist"), HasSubstr("floor.png")));
 }
 
 } // namespace

@@ -4,6 +4,9 @@
 #include "tests/host/support/real_game.h"
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 namespace ombrevale {
 
@@ -190,6 +193,35 @@ TEST_F(Drawing, ACaptureInTheBackgroundOutlastsItsListAndTellsWhetherItWasSaved)
     }
     ASSERT_THAT(saved, ElementsAre(false, true));
     EXPECT_EQ(colorAt(*loadBitmap(folder / "shared.png"), 20, 20), kRed);
+}
+
+TEST_F(Drawing, ACaptureThatFailsHalfwayLeavesThePictureThatWasThereWhole)
+{
+    const std::filesystem::path shared = folder / "shared.png";
+    const auto capture = [&](Color color) {
+        bool saved = false;
+        renderer.capture(listOf({over(kArea, kNoTexture, color)}), shared, [&](bool was) { saved = was; });
+        return saved;
+    };
+    ASSERT_TRUE(capture(kRed));
+    {
+        // As on a disk that fills up after the PNG's header.
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        const rlim_t room = std::exchange(limit.rlim_cur, 64);
+        setrlimit(RLIMIT_FSIZE, &limit);
+        const auto beyondTheLimit = std::signal(SIGXFSZ, SIG_IGN);
+        const bool saved = capture(kBlue);
+        std::signal(SIGXFSZ, beyondTheLimit);
+        limit.rlim_cur = room;
+        setrlimit(RLIMIT_FSIZE, &limit);
+        EXPECT_FALSE(saved);
+    }
+    const Surface kept = loadBitmap(shared);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(colorAt(*kept, 20, 20), kRed);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1)
+        << "a half-written file is left";
 }
 
 TEST_F(Drawing, AWallsOldLookStandsInUntilItsNewOneIsDecoded)

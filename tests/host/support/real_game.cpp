@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include <csignal>
+#include <sstream>
 #include <thread>
 
 namespace ombrevale::testing {
@@ -62,9 +63,9 @@ Surface VirtualDisplay::photograph(const SDL_Rect& part) const
 }
 
 RealGame::RealGame(const VirtualDisplay& display, const std::filesystem::path& dataFolder, Words options,
-                   Words settings)
+                   Words settings, const std::filesystem::path& program)
     : Process(
-          joined({kGameProgram, "--data-dir", dataFolder}, options),
+          joined({program, "--data-dir", dataFolder}, options),
           // The graphics driver is unloaded with its caches still held, which the leak checker cannot tell from ours.
           joined({display.setting(), "OMBREVALE_LOG=1", "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0"},
                  settings)),
@@ -172,6 +173,34 @@ SDL_Rect RealGame::windowPlace() const
                     &place.h) != 4)
         throw std::runtime_error("no window geometry in " + answer);
     return place;
+}
+
+std::string waitForMessageBox(const VirtualDisplay& display, Process& program)
+{
+    // The system's box names itself in a way that xdotool cannot match, but nothing else on this display has a window.
+    const auto windowsWithin = [&](int depth) {
+        Process search({"xdotool", "search", "--onlyvisible", "--maxdepth", std::to_string(depth), ".*"},
+                       {display.setting()});
+        Words found;
+        std::istringstream lines(search.exitStatus() == 0 ? search.output() : "");
+        for (std::string line; std::getline(lines, line);)
+            found.push_back(line);
+        return found;
+    };
+    std::string box;
+    waitUntil(
+        [&] {
+            if (!program.running())
+                throw std::runtime_error("the program ended without a message box:\n" + program.errors());
+            const Words root = windowsWithin(0), windows = windowsWithin(1);
+            const auto other = std::ranges::find_if(windows, [&](const std::string& id) { return id != root.at(0); });
+            if (other == windows.end())
+                return false;
+            box = *other;
+            return true;
+        },
+        "a message box");
+    return box;
 }
 
 Color colorAt(const SDL_Surface& bitmap, int x, int y)

@@ -36,7 +36,7 @@ class RealGame : public Process {
 public:
     /// Returns when the first frame has been drawn.
     RealGame(const VirtualDisplay& display, const std::filesystem::path& dataFolder, Words options = {},
-             Words settings = {});
+             Words settings = {}, const std::filesystem::path& program = kGameProgram);
 
     /// Waits until the log holds the text, further on than what was last waited for. The host logs "scene: CLASS" after
     /// a scene's first frame, "dialog: TITLE", and "window: minimised" or "window: restored".
@@ -66,6 +66,9 @@ private:
     std::string window_;
     std::size_t logRead_ = 0;
 };
+
+/// The window of the message box that the program has opened and waits on, before any game. Escape closes it.
+[[nodiscard]] std::string waitForMessageBox(const VirtualDisplay& display, Process& program);
 
 /// Here y runs downwards.
 [[nodiscard]] Color colorAt(const SDL_Surface& bitmap, int x, int y);
