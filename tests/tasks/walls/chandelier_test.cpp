@@ -7,6 +7,7 @@ namespace {
 
 constexpr int kTask = 14;
 constexpr std::string_view kCrackedShade = "LVR_popJummar_CrackLamp";
+constexpr std::string_view kNewShade = "LVR_popJummar_NewLamp";
 
 void clean(Player& player)
 {
@@ -88,6 +89,24 @@ TEST(Chandelier, ShadeTakenWhileAnotherFallsStaysWholeAndEveryThrowCounts)
 
     player.take("LVR_popJummar_PnlLamp");
     EXPECT_EQ(player.rings().size(), 3u);
+}
+
+TEST(Chandelier, HammerStraighteningTheLeftArmComesDownOnBrassAndNotOnAShade)
+{
+    // The hammer lands on ring 0's middle, and its head rises by 25 with each of the three blows.
+    Game game;
+    Player player(game);
+    openTask(game, kTask, 3);
+    clean(player);
+    player.take("LVR_PnlHummer");
+    const Vec2 dent = player.where(kRing);
+    std::vector<SeenSprite> shades = player.all(kCrackedShade);
+    std::ranges::copy(player.all(kNewShade), std::back_inserter(shades));
+    ASSERT_EQ(shades.size(), 3u);
+    for (const SeenSprite& shade : shades)
+        for (const float lift : {0, 25, 50})
+            for (const float along : {0, 40})
+                EXPECT_FALSE(shade.box.contains(dent + Vec2{along, lift})) << shade.picture << " on blow " << lift / 25;
 }
 
 TEST(Chandelier, HammerRingAndReturningShadeFindTheirPlacesOnAPhone)
