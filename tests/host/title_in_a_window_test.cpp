@@ -51,12 +51,18 @@ protected:
         return readFile(recording).find_first_not_of('\0', end - kHalfASecond) >= end;
     }
 
+    /// Clicks, and listens for a few seconds before clicking again: on a busy machine a click can take longer to be
+    /// heard than one listen lasts, and a second click would then undo the first.
     void clickUntil(Vec2 point, const std::function<bool()>& condition, std::string_view what)
     {
+        constexpr int kListens = 4;
         waitUntil(
             [&] {
                 game.click(point);
-                return condition();
+                for (int listen = 0; listen < kListens; ++listen)
+                    if (condition())
+                        return true;
+                return false;
             },
             what);
     }
