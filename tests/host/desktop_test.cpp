@@ -47,6 +47,14 @@ TEST(Program, RunsFromThePrefixItIsInstalledInButNotWithoutItsAssets)
     ASSERT_EQ(Process({OMBREVALE_CMAKE, "--install", OMBREVALE_PREFIX, "--prefix", prefix.path()}).exitStatus(), 0);
     EXPECT_TRUE(fs::exists(prefix / "share/applications/ombrevale.desktop"));
     EXPECT_TRUE(fs::exists(prefix / "share/icons/hicolor/scalable/apps/ombrevale.svg"));
+    // The game's own library keeps out of the system's way, in a folder where only its programs look.
+    std::vector<std::string> libraries;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(prefix / "lib"))
+        libraries.push_back(fs::relative(entry.path(), prefix / "lib"));
+    EXPECT_THAT(libraries, ::testing::UnorderedElementsAre("ombrevale", "ombrevale/libombrevale.so"));
+    Process replay({prefix / "bin/ombrevale-replay", "-"}, {}, "wait 3\nlook\n");
+    EXPECT_EQ(replay.exitStatus(), 0) << replay.errors();
+    EXPECT_THAT(replay.output(), HasSubstr(R"("scene": "MainScreen")"));
 
     const VirtualDisplay display;
     const Words settings{display.setting(), "XDG_DATA_HOME=" + home.path().string(), "SDL_AUDIODRIVER=dummy",

@@ -8,7 +8,7 @@
 namespace ombrevale::testing {
 namespace {
 
-constexpr char kLibrary[] = OMBREVALE_PREFIX "/lib/libombrevale.so";
+constexpr char kLibrary[] = OMBREVALE_LIBRARY;
 
 TEST(Library, ExportsItsHookAndNativeMethodsWhichNeedNoEngine)
 {
