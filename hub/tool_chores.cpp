@@ -63,7 +63,7 @@ constexpr ToolStage kToolStages[] = {
     {.tool = "LVR_MopTool.png", .mess = Mess::Puddles, .carriedAt = {-30, -30}, .workingEnd = {0, -185, 30, 10},
      .sound = kTowelSound, .effect = Effect::Splashes},
     {.tool = "LVR_SpiderTool.png", .mess = Mess::Cobwebs, .anchor = kByTheHandle, .carriedAt = {0, 0},
-     .workingEnd = {-25, 95, 20, 20}, .sound = {kShineSound.file, 0.7f}},
+     .workingEnd = {-25, 95, 20, 20}, .sound = kCobwebSound},
     {.tool = "LVR_SpongeTool.png", .mess = Mess::Smears, .workingEnd = {0, 80, 20, 20},
      .sound = kSoapSound, .effect = Effect::Suds},
     {.tool = kTowel, .mess = Mess::WindowDirt, .workingEnd = {0, 80, 50, 50},

@@ -38,6 +38,8 @@ struct RubSound {
 inline constexpr RubSound kTowelSound{"towel.mp3", 0.79f};
 inline constexpr RubSound kWipeSound{"towel RUB.mp3", 0.79f};
 inline constexpr RubSound kShineSound{"shining brush.mp3", 0.79f};
+/// The room's cobweb brush starts the same sound sooner, which is why the sound lasts no longer.
+inline constexpr RubSound kCobwebSound{kShineSound.file, 0.7f};
 inline constexpr RubSound kBrushSound{"teeth brush.mp3", 1.15f};
 inline constexpr RubSound kSoapSound{"soap rub.mp3", 1.28f};
 

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 #include <mutex>
+#include <span>
+#include <utility>
 
 namespace ombrevale {
 namespace {
@@ -18,6 +20,12 @@ namespace {
 constexpr int kSampleRate = 44100;
 constexpr int kBufferFrames = 1024;
 constexpr int kAllChannels = -1;
+
+/// A loop that is stopped fades out over this long, since one that breaks off far from zero clicks.
+constexpr int kFadeOutFrames = kSampleRate * 15 / 1000;
+/// The fade is over within the next buffer that is mixed, and the channel then plays silence until it is halted. The
+/// mixer halts an expired channel before it mixes it, so this leaves the audio thread time to be late.
+constexpr int kFadedOutMilliseconds = 200;
 
 /// A longer file is music, and is not decoded ahead.
 constexpr std::uintmax_t kLongestEffectBytes = 500'000;
@@ -40,6 +48,18 @@ Mix_Music* loadMusic(const std::filesystem::path& file)
 int loopsFor(Playback playback)
 {
     return playback == Playback::Loop ? -1 : 0;
+}
+
+/// An effect on a channel that is being stopped: it lowers the channel's sound frame by frame, and then silences it.
+void fadeOut(int /*channel*/, void* stream, int bytes, void* framesFaded)
+{
+    int& faded = *static_cast<int*>(framesFaded);
+    const std::span samples(static_cast<Sint16*>(stream), bytes / sizeof(Sint16));
+    for (std::size_t frame = 0; frame < samples.size() / 2; ++frame, faded = std::min(faded + 1, kFadeOutFrames)) {
+        const float gain = 1 - static_cast<float>(faded) / kFadeOutFrames;
+        for (std::size_t sample = 2 * frame; sample < 2 * frame + 2; ++sample)
+            samples[sample] = static_cast<Sint16>(std::lround(samples[sample] * gain));
+    }
 }
 
 int levelOf(float volume)
@@ -85,6 +105,7 @@ EffectId Speakers::playEffect(std::string_view name, Playback playback)
         return lastId_;
     if (Mix_Chunk* sound = effect(name).get().get()) {
         const int channel = freeChannel();
+        Mix_UnregisterEffect(channel, fadeOut);
         Mix_PlayChannel(channel, sound, loopsFor(playback));
         channels_[channel] = {lastId_, playback == Playback::Loop ? sound : nullptr};
     } else {
@@ -109,6 +130,8 @@ void Speakers::stopAllEffects()
 void Speakers::end()
 {
     Speakers::stopAllEffects();
+    if (open_)
+        Mix_HaltChannel(kAllChannels);
     tune_.reset();
     music_.reset();
     finishDecoding();
@@ -175,11 +198,20 @@ void Speakers::startTune()
         warnOf(tune_->name);
 }
 
+/// A loop that still sounds fades out; an effect that plays once, or a channel that is fading already, is left alone.
 void Speakers::stopChannel(int channel)
 {
-    if (open_)
+    const Playing stopped = std::exchange(channels_[channel], {});
+    if (!open_ || stopped.id == 0)
+        return;
+    if (stopped.loop == nullptr || Mix_Paused(channel) != 0) {
         Mix_HaltChannel(channel);
-    channels_[channel] = {};
+        return;
+    }
+    // The audio thread is kept from the count until the effect is registered.
+    framesFaded_[channel] = 0;
+    Mix_RegisterEffect(channel, fadeOut, nullptr, &framesFaded_[channel]);
+    Mix_ExpireChannel(channel, kFadedOutMilliseconds);
 }
 
 const Speakers::Effect& Speakers::effect(std::string_view name)

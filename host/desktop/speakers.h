@@ -19,6 +19,9 @@ namespace ombrevale {
 /// The sound device, through SDL2_mixer. Music is streamed. The effects are all decoded by a worker while the first
 /// loading screen shows, so that none of them holds up a frame.
 ///
+/// A stopped loop fades out over 15 ms, unless it is paused. An effect that plays once stops at once, as the rubs that
+/// follow one another need, and at the end everything falls silent at once.
+///
 /// While music and effects are both paused the device is given up, because even mixing silence keeps a thread awake.
 /// Afterwards the music goes on where it was and the loops start again; the tails of other effects are lost.
 class Speakers : public AudioDevice {
@@ -90,6 +93,7 @@ private:
     Handle<Mix_Music, Mix_FreeMusic> music_;
     std::map<std::string, Effect, std::less<>> effects_;
     std::array<Playing, kChannels> channels_;
+    std::array<int, kChannels> framesFaded_{}; ///< Frames of the fade out, written by the audio thread.
     EffectId lastId_ = 0;
     Workers decoder_{1};
 };

@@ -1,13 +1,18 @@
 #include "host/desktop/speakers.h"
 
+#include "bake/loudness.h"
+#include "shell/cleaning.h"
 #include "shell/globals.h"
 #include "tests/host/support/process.h"
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <span>
+#include <thread>
 
 namespace ombrevale::testing {
 namespace {
@@ -15,13 +20,9 @@ namespace {
 namespace fs = std::filesystem;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using namespace std::chrono_literals;
 
 constexpr int kAnyChannel = -1;
-
-double fromDecibels(double decibels)
-{
-    return std::pow(10.0, decibels / 20);
-}
 
 /// Speakers whose mix goes to a file, and a quarter of a second of a tone that loops without a seam.
 class Sound : public ::testing::Test {
@@ -55,26 +56,32 @@ protected:
         return longest;
     }
 
-    /// How loud a baked sound is, decoded as it will be played, in parts of full scale.
-    struct Level {
-        double peak = 0;
-        double rms = 0;
-    };
-
-    static Level levelOf(const std::string& name)
+    /// A baked sound, decoded as it will be played: stereo, in parts of full scale.
+    static std::vector<float> decoded(const std::string& name)
     {
         Mix_Chunk* chunk = Mix_LoadWAV((fs::path(OMBREVALE_ASSETS_DIR) / name).c_str());
         if (chunk == nullptr)
             throw std::runtime_error(name + " does not decode");
         const std::span<const Sint16> samples(reinterpret_cast<const Sint16*>(chunk->abuf), chunk->alen / 2);
-        Level level;
-        for (const Sint16 sample : samples) {
-            level.peak = std::max(level.peak, std::abs(sample) / 32768.0);
-            level.rms += static_cast<double>(sample) * sample;
-        }
-        level.rms = std::sqrt(level.rms / static_cast<double>(samples.size())) / 32768;
+        std::vector<float> sound(samples.size());
+        std::ranges::transform(samples, sound.begin(), [](Sint16 sample) { return sample / 32768.0f; });
         Mix_FreeChunk(chunk);
-        return level;
+        return sound;
+    }
+
+    /// How loud a baked sound is heard, in LUFS.
+    static double loudnessOf(const std::string& name) { return bake::loudnessOf(decoded(name), 2, 44100); }
+
+    /// The left channel of the mix from `start` bytes into the recording, on until a tenth of a second from now.
+    std::vector<Sint16> recordedSince(std::size_t start) const
+    {
+        const std::size_t until = fs::file_size(folder / "mix") + 44100 * 4 / 10;
+        waitUntil([&] { return fs::file_size(folder / "mix") >= until; }, "a tenth of a second of sound");
+        const std::string bytes = readFile(folder / "mix").substr(start / 4 * 4);
+        std::vector<Sint16> left(bytes.size() / 4);
+        for (std::size_t frame = 0; frame < left.size(); ++frame)
+            std::memcpy(&left[frame], bytes.data() + frame * 4, sizeof(Sint16));
+        return left;
     }
 
     ScratchFolder folder;
@@ -118,9 +125,10 @@ TEST_F(Sound, WithEverythingPausedTheDeviceIsGivenUpAndWhatStillLoopsComesBack)
 
 TEST_F(Sound, AnOldIdStopsNothingThatPlaysInItsPlaceAndALoopOutlastsAFlood)
 {
+    const auto fadedOut = [] { return Mix_Playing(kAnyChannel) == 0; };
     const EffectId old = speakers->playEffect("tone.mp3", Playback::Loop);
     speakers->stopEffect(old);
-    EXPECT_EQ(Mix_Playing(kAnyChannel), 0);
+    waitUntil(fadedOut, "the loop to fade out");
 
     const EffectId loop = speakers->playEffect("tone.mp3", Playback::Loop);
     speakers->stopEffect(old);
@@ -132,6 +140,31 @@ TEST_F(Sound, AnOldIdStopsNothingThatPlaysInItsPlaceAndALoopOutlastsAFlood)
     EXPECT_EQ(Mix_Playing(kAnyChannel), 1);
 
     speakers->stopEffect(loop);
+    waitUntil(fadedOut, "the loop to fade out");
+}
+
+TEST_F(Sound, AStoppedLoopFadesOutWithoutAClickAndAStoppedEffectStopsAtOnce)
+{
+    // A tone of 200 Hz at half of full scale goes up or down by at most 470 from one sample to the next; a loop that
+    // breaks off jumps by up to 16384, unless it happens to break near zero, which three stops in a row hardly all do.
+    constexpr int kSmoothest = 600, kSilent = 50;
+    const std::size_t start = fs::file_size(folder / "mix");
+    for (const auto wait : {50ms, 37ms, 29ms}) {
+        const EffectId loop = speakers->playEffect("tone.mp3", Playback::Loop);
+        std::this_thread::sleep_for(wait);
+        speakers->stopEffect(loop);
+        waitUntil([] { return Mix_Playing(kAnyChannel) == 0; }, "the loop to fade out");
+    }
+    const std::vector<Sint16> heard = recordedSince(start);
+    ASSERT_TRUE(std::ranges::any_of(heard, [](Sint16 sample) { return std::abs(sample) > 10000; }));
+    int steepest = 0;
+    for (std::size_t frame = 1; frame < heard.size(); ++frame)
+        steepest = std::max(steepest, std::abs(heard[frame] - heard[frame - 1]));
+    EXPECT_LT(steepest, kSmoothest);
+    EXPECT_LT(std::abs(heard.back()), kSilent);
+
+    speakers->playEffect("tone.mp3", Playback::Once);
+    speakers->stopAllEffects();
     EXPECT_EQ(Mix_Playing(kAnyChannel), 0);
 }
 
@@ -149,22 +182,22 @@ TEST_F(Sound, AMissingOrDamagedFileIsWarnedOfOnceAndTheOthersStillPlayEvenAfterT
     EXPECT_EQ(Mix_Playing(kAnyChannel), 1);
 }
 
-TEST_F(Sound, EveryBakedSoundPeaksAFewDecibelsUnderFullScaleAndNoneClips)
+TEST_F(Sound, EveryBakedSoundIsHeardAndNonePeaksAboveOneDecibelUnderFullScale)
 {
     int sounds = 0;
     for (const auto& file : fs::directory_iterator(OMBREVALE_ASSETS_DIR)) {
         if (file.path().extension() != ".mp3")
             continue;
         const std::string name = file.path().filename();
-        const Level level = levelOf(name);
-        EXPECT_LT(level.peak, fromDecibels(-0.5)) << name;
-        EXPECT_GT(level.peak, fromDecibels(-15)) << name;
+        const std::vector<float> sound = decoded(name);
+        EXPECT_LE(bake::peakOf(sound), -1) << name;
+        EXPECT_GT(bake::loudnessOf(sound, 2, 44100), -40) << name;
         ++sounds;
     }
     EXPECT_GT(sounds, 40);
 }
 
-TEST_F(Sound, ThePraiseIsHeardWellAboveTheMusicAndAboveTheRubs)
+TEST_F(Sound, EveryPraiseIsAsLoudAsTheOthersAndStandsOutOverTheMusicAndWhatStillRubs)
 {
     // What plays on while the finger rubs, sprays or holds.
     constexpr std::string_view kRubs[] = {
@@ -172,16 +205,57 @@ TEST_F(Sound, ThePraiseIsHeardWellAboveTheMusicAndAboveTheRubs)
         "eSpark", "FormSpraySFX", "Trimmer",       "water pour",  "water pour out side"};
     constexpr int kPraiseVoices = 14;
 
-    double quietestPraise = 1;
+    std::vector<double> praises;
     for (int voice = 0; voice < kPraiseVoices; ++voice)
-        quietestPraise = std::min(quietestPraise, levelOf(fmt::format("Appriciation_{}.mp3", voice)).rms);
-    double loudestRub = 0;
+        praises.push_back(loudnessOf(fmt::format("Appriciation_{}.mp3", voice)));
+    const auto [quietestPraise, loudestPraise] = std::ranges::minmax(praises);
+    double loudestRub = -100;
     for (const std::string_view rub : kRubs)
-        loudestRub = std::max(loudestRub, levelOf(fmt::format("{}.mp3", rub)).rms);
-    const double music = levelOf("music.mp3").rms * musicVolume;
+        loudestRub = std::max(loudestRub, loudnessOf(fmt::format("{}.mp3", rub)));
+    const double music = loudnessOf("music.mp3") + 20 * std::log10(musicVolume);
 
-    EXPECT_GT(quietestPraise, music * fromDecibels(12));
-    EXPECT_GT(quietestPraise, loudestRub * fromDecibels(2));
+    EXPECT_LE(loudestPraise - quietestPraise, 2);
+    EXPECT_GE(quietestPraise - loudestRub, 6);
+    EXPECT_GE(quietestPraise - music, 12);
+}
+
+TEST_F(Sound, TwoSparklesInPhaseWithAPraiseTheSwishAndTheMusicStayUnderFullScale)
+{
+    // Two targets finished by one touch start the same sparkle twice at once, as the tool swishes off and a word of
+    // praise comes. Their peaks are added as if they met, over the music at its own volume.
+    constexpr int kPraiseVoices = 14;
+    constexpr double kHighestMix = -1;
+    const auto amplitude = [](const std::string& name) { return std::pow(10.0, bake::peakOf(decoded(name)) / 20); };
+    double loudestPraise = 0;
+    for (int voice = 0; voice < kPraiseVoices; ++voice)
+        loudestPraise = std::max(loudestPraise, amplitude(fmt::format("Appriciation_{}.mp3", voice)));
+    for (const char* sparkle : {"Sparkle_1.mp3", "Sparkle_2.mp3"}) {
+        const double mix =
+            2 * amplitude(sparkle) + loudestPraise + amplitude("tool end.mp3") + musicVolume * amplitude("music.mp3");
+        EXPECT_LT(20 * std::log10(mix), kHighestMix) << sparkle;
+    }
+}
+
+TEST_F(Sound, EveryRubIsOverBeforeItIsStartedAgain)
+{
+    constexpr RubSound kRubs[] = {kTowelSound, kWipeSound, kShineSound, kCobwebSound, kBrushSound, kSoapSound};
+    // Strokes are whole samples long, so a rub of six may end a few samples late, which nobody hears.
+    constexpr long kRoundedStrokes = 44;
+    for (const RubSound& rub : kRubs)
+        EXPECT_LE(decoded(std::string(rub.file)).size() / 2, std::lround(rub.throttle * 44100) + kRoundedStrokes)
+            << rub.file;
+}
+
+TEST_F(Sound, EveryLoopBeginsAndEndsNearZeroSoThatItStartsWithoutAClick)
+{
+    constexpr std::string_view kLoops[] = {"eSpark",     "FormSpraySFX",        "Trimmer",
+                                           "water pour", "water pour out side", "music"};
+    for (const std::string_view loop : kLoops) {
+        const std::vector<float> sound = decoded(fmt::format("{}.mp3", loop));
+        const float loudest = std::abs(std::ranges::max(sound, {}, [](float sample) { return std::abs(sample); }));
+        for (const float sample : {sound[0], sound[1], sound[sound.size() - 2], sound.back()})
+            EXPECT_LT(std::abs(sample), loudest / 20) << loop;
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "bake/baker.h"
 #include "bake/files.h"
+#include "bake/loudness.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -8,6 +9,8 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
 
 namespace fs = std::filesystem;
 using testing::AllOf;
@@ -35,6 +38,18 @@ struct Png {
             throw std::runtime_error(header.message);
     }
 };
+
+/// A baked sound as a player's decoder reads it, in both speakers, in parts of full scale.
+std::vector<float> decoded(const fs::path& sound)
+{
+    const bake::ScratchFolder scratch;
+    const fs::path raw = scratch.path() / "decoded.f32";
+    EXPECT_EQ(std::system(fmt::format("sox '{}' -t f32 -c 2 '{}'", sound.string(), raw.string()).c_str()), 0);
+    const std::string bytes = bake::readFile(raw);
+    std::vector<float> samples(bytes.size() / sizeof(float));
+    std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
+    return samples;
+}
 
 std::string picture(std::string_view id, std::string_view content = "")
 {
@@ -168,12 +183,26 @@ TEST_F(Baker, ASoundFollowsItsOwnRecipeAndTheFilesThatItNames)
     EXPECT_THAT(bakeCleanly(), ElementsAre("hiss.mp3"));
 }
 
+TEST_F(Baker, MastersEachSoundToTheLoudnessThatItsRecipeAsksWhateverItsPeaks)
+{
+    // A soft tone, and a hiss whose energy lies where the ear is keenest, both peaking far higher than the tone.
+    write("sounds/all.recipes", "[tone]\nsox -n out.wav synth 1 sine 997 gain -30\nmaster -20\n"
+                                "[hiss]\nsox -n out.wav synth 1 pinknoise sinc 2000-5000 norm -1\nmaster -24 loop\n");
+    EXPECT_THAT(bakeCleanly(), ElementsAre("hiss.mp3", "tone.mp3"));
+    EXPECT_NEAR(bake::loudnessOf(decoded(settings.baked / "tone.mp3"), 2, 48000), -20, 0.3);
+    EXPECT_NEAR(bake::loudnessOf(decoded(settings.baked / "hiss.mp3"), 2, 48000), -24, 0.3);
+}
+
 TEST_F(Baker, AFaultyRecipeIsAnErrorEveryTime)
 {
     const std::pair<std::string, std::string> cases[] = {
         {"sox -n out.wav", "line 1: a command must follow a [name]"},
         {"[a]\n\nrm out.wav", "line 3: a command must begin with one of"},
         {"[a]\nsox -V0 -n out.wav synth 0.1 sine 440 ; true", "[a]: this command failed"},
+        {"[a]\nsox -n out.wav synth 0.1 sine 440\nmaster loud", "[a]: master takes a loudness below 0 LUFS"},
+        {"[a]\nsox -n out.wav synth 0.1 sine 440\nmaster -20 again", "[a]: master takes a loudness below 0 LUFS"},
+        {"[a]\nsox -n out.wav synth 0.1 sine 997\nmaster -1", "[a]: at -1 LUFS it would peak at -1.0 dBFS"},
+        {"[a]\nsox -n out.wav trim 0 0.1\nmaster -20", "[a]: a sound that is silent cannot be mastered"},
     };
     for (const auto& [recipes, message] : cases) {
         write("sounds/all.recipes", recipes);
