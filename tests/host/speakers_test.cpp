@@ -56,22 +56,6 @@ protected:
         return longest;
     }
 
-    /// A baked sound, decoded as it will be played: stereo, in parts of full scale.
-    static std::vector<float> decoded(const std::string& name)
-    {
-        Mix_Chunk* chunk = Mix_LoadWAV((fs::path(OMBREVALE_ASSETS_DIR) / name).c_str());
-        if (chunk == nullptr)
-            throw std::runtime_error(name + " does not decode");
-        const std::span<const Sint16> samples(reinterpret_cast<const Sint16*>(chunk->abuf), chunk->alen / 2);
-        std::vector<float> sound(samples.size());
-        std::ranges::transform(samples, sound.begin(), [](Sint16 sample) { return sample / 32768.0f; });
-        Mix_FreeChunk(chunk);
-        return sound;
-    }
-
-    /// How loud a baked sound is heard, in LUFS.
-    static double loudnessOf(const std::string& name) { return bake::loudnessOf(decoded(name), 2, 44100); }
-
     /// The left channel of the mix from `start` bytes into the recording, on until a tenth of a second from now.
     std::vector<Sint16> recordedSince(std::size_t start) const
     {
@@ -182,7 +166,43 @@ TEST_F(Sound, AMissingOrDamagedFileIsWarnedOfOnceAndTheOthersStillPlayEvenAfterT
     EXPECT_EQ(Mix_Playing(kAnyChannel), 1);
 }
 
-TEST_F(Sound, EveryBakedSoundIsHeardAndNonePeaksAboveOneDecibelUnderFullScale)
+/// The baked sounds, decoded as they will be played. They have a mixer of their own, without the speakers' decoder: two
+/// sounds decoded at once on one mixer now and then fail as "Unrecognized audio format".
+class BakedSound : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        SDL_setenv("SDL_AUDIODRIVER", "dummy", true);
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
+        ASSERT_EQ(Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 2, 1024, nullptr, 0), 0) << Mix_GetError();
+        Mix_Init(MIX_INIT_MP3);
+    }
+
+    static void TearDownTestSuite()
+    {
+        Mix_CloseAudio();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+
+    /// Stereo, in parts of full scale.
+    static std::vector<float> decoded(const std::string& name)
+    {
+        Mix_Chunk* chunk = Mix_LoadWAV((fs::path(OMBREVALE_ASSETS_DIR) / name).c_str());
+        if (chunk == nullptr)
+            throw std::runtime_error(fmt::format("{} does not decode: {}", name, Mix_GetError()));
+        const std::span<const Sint16> samples(reinterpret_cast<const Sint16*>(chunk->abuf), chunk->alen / 2);
+        std::vector<float> sound(samples.size());
+        std::ranges::transform(samples, sound.begin(), [](Sint16 sample) { return sample / 32768.0f; });
+        Mix_FreeChunk(chunk);
+        return sound;
+    }
+
+    /// How loud a baked sound is heard, in LUFS.
+    static double loudnessOf(const std::string& name) { return bake::loudnessOf(decoded(name), 2, 44100); }
+};
+
+TEST_F(BakedSound, EveryBakedSoundIsHeardAndNonePeaksAboveOneDecibelUnderFullScale)
 {
     int sounds = 0;
     for (const auto& file : fs::directory_iterator(OMBREVALE_ASSETS_DIR)) {
@@ -197,7 +217,7 @@ TEST_F(Sound, EveryBakedSoundIsHeardAndNonePeaksAboveOneDecibelUnderFullScale)
     EXPECT_GT(sounds, 40);
 }
 
-TEST_F(Sound, EveryPraiseIsAsLoudAsTheOthersAndStandsOutOverTheMusicAndWhatStillRubs)
+TEST_F(BakedSound, EveryPraiseIsAsLoudAsTheOthersAndStandsOutOverTheMusicAndWhatStillRubs)
 {
     // What plays on while the finger rubs, sprays or holds.
     constexpr std::string_view kRubs[] = {
@@ -219,7 +239,7 @@ TEST_F(Sound, EveryPraiseIsAsLoudAsTheOthersAndStandsOutOverTheMusicAndWhatStill
     EXPECT_GE(quietestPraise - music, 12);
 }
 
-TEST_F(Sound, TwoSparklesInPhaseWithAPraiseTheSwishAndTheMusicStayUnderFullScale)
+TEST_F(BakedSound, TwoSparklesInPhaseWithAPraiseTheSwishAndTheMusicStayUnderFullScale)
 {
     // Two targets finished by one touch start the same sparkle twice at once, as the tool swishes off and a word of
     // praise comes. Their peaks are added as if they met, over the music at its own volume.
@@ -236,7 +256,7 @@ TEST_F(Sound, TwoSparklesInPhaseWithAPraiseTheSwishAndTheMusicStayUnderFullScale
     }
 }
 
-TEST_F(Sound, EveryRubIsOverBeforeItIsStartedAgain)
+TEST_F(BakedSound, EveryRubIsOverBeforeItIsStartedAgain)
 {
     constexpr RubSound kRubs[] = {kTowelSound, kWipeSound, kShineSound, kCobwebSound, kBrushSound, kSoapSound};
     // Strokes are whole samples long, so a rub of six may end a few samples late, which nobody hears.
@@ -246,7 +266,7 @@ TEST_F(Sound, EveryRubIsOverBeforeItIsStartedAgain)
             << rub.file;
 }
 
-TEST_F(Sound, EveryLoopBeginsAndEndsNearZeroSoThatItStartsWithoutAClick)
+TEST_F(BakedSound, EveryLoopBeginsAndEndsNearZeroSoThatItStartsWithoutAClick)
 {
     constexpr std::string_view kLoops[] = {"eSpark",     "FormSpraySFX",        "Trimmer",
                                            "water pour", "water pour out side", "music"};
