@@ -27,16 +27,18 @@ Sight inspect(Engine& engine)
     if (!scene)
         return {};
     const Transform rootToScene = scene->root().sceneTransform();
-    const auto boxInRoot = [&](std::array<Vec2, 4> corners) {
+    const auto inRoot = [&](std::array<Vec2, 4> corners) {
         for (Vec2& corner : corners)
             corner = rootToScene.undo(corner);
-        return Rect::around(corners);
+        return corners;
     };
 
-    Sight sight{className(scene->root()), boxInRoot(Transform().corners(Rect::at({}, engine.designSize())))};
+    Sight sight{className(scene->root()), Rect::around(inRoot(Transform().corners(Rect::at({}, engine.designSize()))))};
     for (const Quad& quad : engine.drawList().quads())
-        if (quad.sprite)
-            sight.sprites.push_back({quad.sprite->name(), boxInRoot(quad.corners), quad.opacity, quad.color});
+        if (quad.sprite) {
+            const std::array<Vec2, 4> corners = inRoot(quad.corners);
+            sight.sprites.push_back({quad.sprite->name(), Rect::around(corners), quad.opacity, quad.color, corners});
+        }
     return sight;
 }
 

@@ -14,6 +14,9 @@ struct SeenSprite {
     Rect box; ///< In the running scene's root layer.
     std::uint8_t opacity = 255;
     Color color = kWhite; ///< What the picture's own colours are multiplied by.
+    /// The corners of what is drawn, in the root layer and in the order of `Transform::corners`: the box tells where a
+    /// sprite is, these also how it is turned. They do not say whether the picture is flipped or cut short.
+    std::array<Vec2, 4> corners = {};
 };
 
 /// What a player could see at this moment: for the replay tool and for tests.

@@ -1,3 +1,4 @@
+#include "engine/assets.h"
 #include "tests/support/baked_picture.h"
 #include "tests/support/playthrough.h"
 
@@ -156,6 +157,32 @@ TEST(CeilingFan, TheThreeNewBladesStandEvenlyAroundTheHub)
         EXPECT_NEAR(gap, 120, 4) << "after the blade pointing at " << reaches[i].degrees << " degrees";
         EXPECT_NEAR(next.length, reaches[i].length, 8);
     }
+}
+
+TEST(CeilingFan, NewBladesReachAsFarFromTheHubAsTheBrokenOnesTheyReplace)
+{
+    Game game;
+    Player player(game);
+    openTask(game, 13);
+    const auto hub = [&] {
+        // The fan hangs askew at first, so its hub is found from its picture's corners.
+        const std::array<Vec2, 4> corners = player.all(kBody).back().corners;
+        const BakedPicture body(kBody);
+        const Size size{static_cast<float>(body.width()) / Assets::kPixelsPerPoint,
+                        static_cast<float>(body.height()) / Assets::kPixelsPerPoint};
+        return corners[0] + (corners[1] - corners[0]) * (kHub.x / size.width) +
+               (corners[3] - corners[0]) * (kHub.y / size.height);
+    };
+    std::vector<float> lengths;
+    for (const SeenSprite& blade : player.all("LVR_PopFan_DamageWing_"))
+        lengths.push_back(reachOf(blade, hub()).length);
+    ASSERT_EQ(lengths.size(), 2u);
+    play(player);
+    for (const SeenSprite& blade : player.all("LVR_PopFan_Wing_"))
+        lengths.push_back(reachOf(blade, hub()).length);
+    ASSERT_EQ(lengths.size(), 5u);
+    const auto [shortest, longest] = std::ranges::minmax(lengths);
+    EXPECT_LT(longest - shortest, 8) << "from " << shortest << " to " << longest;
 }
 
 TEST(CeilingFan, OpenPlacesBlinkAsShadowsAndAFittedBladeShowsItsWood)

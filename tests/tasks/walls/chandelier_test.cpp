@@ -1,3 +1,4 @@
+#include "tests/support/baked_picture.h"
 #include "tests/support/playthrough.h"
 
 #include <gtest/gtest.h>
@@ -91,22 +92,114 @@ TEST(Chandelier, ShadeTakenWhileAnotherFallsStaysWholeAndEveryThrowCounts)
     EXPECT_EQ(player.rings().size(), 3u);
 }
 
-TEST(Chandelier, HammerStraighteningTheLeftArmComesDownOnBrassAndNotOnAShade)
+/// The hammer's steel, in its picture's points from the top left: the picture holds it turned by 57 degrees about
+/// (66, 53), where the handle begins, and the head lies across the handle's first 22 points.
+bool isHammerHead(Vec2 point)
 {
-    // The hammer lands on ring 0's middle, and its head rises by 25 with each of the three blows.
-    Game game;
+    constexpr float kCos = 0.5446f;
+    constexpr float kSin = 0.8387f;
+    return (point.x - 66) * kCos + (point.y - 53) * kSin < 22;
+}
+
+/// Brass is a warm yellow, its green well above its blue; the shades' glass is pink, cream or grey, and the outlines
+/// are dark plum, which is neither.
+enum class Stuff { Outline, Brass, Other };
+
+Stuff stuffOf(Color colour)
+{
+    const int red = colour.red;
+    if (red < 180)
+        return Stuff::Outline;
+    return (colour.green - colour.blue) * 5 >= red ? Stuff::Brass : Stuff::Other;
+}
+
+bool isShade(const SeenSprite& sprite)
+{
+    return sprite.picture.starts_with(kCrackedShade) || sprite.picture.starts_with(kNewShade);
+}
+
+/// The hammer swings about the corner that it is held by, and each blow falls with the picture upright again.
+SeenSprite landed(const SeenSprite& swinging)
+{
+    const BakedPicture picture(swinging.picture);
+    const Vec2 pivot = swinging.corners[1];
+    const Vec2 size{static_cast<float>(picture.width()) / 2, static_cast<float>(picture.height()) / 2};
+    SeenSprite upright = swinging;
+    upright.corners = {pivot - Vec2{size.x, 0}, pivot, pivot + Vec2{0, size.y}, pivot + Vec2{-size.x, size.y}};
+    upright.box = Rect::around(upright.corners);
+    return upright;
+}
+
+struct Blow {
+    SeenSprite hammer;
+    std::vector<SeenSprite> chandelier;
+};
+
+/// What the screen shows whenever the hammer stands upright: where it is set down and its three blows fall, each 25
+/// above the last, and where it rests for a moment after the third.
+std::vector<Blow> blows(Size view, int instance)
+{
+    Game game({.view = view});
     Player player(game);
-    openTask(game, kTask, 3);
+    openTask(game, kTask, instance);
     clean(player);
-    player.take("LVR_PnlHummer");
-    const Vec2 dent = player.where(kRing);
-    std::vector<SeenSprite> shades = player.all(kCrackedShade);
-    std::ranges::copy(player.all(kNewShade), std::back_inserter(shades));
-    ASSERT_EQ(shades.size(), 3u);
-    for (const SeenSprite& shade : shades)
-        for (const float lift : {0, 25, 50})
-            for (const float along : {0, 40})
-                EXPECT_FALSE(shade.box.contains(dent + Vec2{along, lift})) << shade.picture << " on blow " << lift / 25;
+    player.useOnRing("LVR_PnlHummer", kHammerHead);
+    std::vector<Blow> seen;
+    for (int step = 0; step < 200 && seen.size() < 4; ++step) {
+        const Sight sight = game.look();
+        const auto hammer = std::ranges::find_if(
+            sight.sprites, [](const SeenSprite& sprite) { return sprite.picture == "LVR_HummerTool.png"; });
+        if (hammer != sight.sprites.end() &&
+            (seen.empty() || distance(hammer->corners[1], seen.back().hammer.corners[1]) > 1)) {
+            Blow blow{landed(*hammer), {}};
+            for (const SeenSprite& sprite : sight.sprites)
+                if (sprite.picture.starts_with("LVR_popJummar_"))
+                    blow.chandelier.push_back(sprite);
+            seen.push_back(blow);
+            game.snapshot();
+        }
+        game.step();
+    }
+    return seen;
+}
+
+TEST(Chandelier, EveryBlowOfTheHammerFallsOnBrassAndNeverOnAShadesGlass)
+{
+    // Instance 2 has nothing bent. A blow must cover this much brass to be seen to land on it.
+    constexpr float kFirmBlow = 100;
+    constexpr std::size_t kBlows = 3;
+    for (const Size view : {kTablet, kTallPhone})
+        for (const int instance : {0, 1, 3}) {
+            const std::vector<Blow> seen = blows(view, instance);
+            ASSERT_EQ(seen.size(), kBlows + 1) << "instance " << instance;
+            for (std::size_t i = 0; i < seen.size(); ++i) {
+                const SeenPicture hammer(seen[i].hammer);
+                std::vector<SeenPicture> pieces;
+                for (const SeenSprite& sprite : seen[i].chandelier)
+                    pieces.emplace_back(sprite);
+                int onGlass = 0;
+                int onBrass = 0;
+                for (const Vec2 point : hammer.solidPoints(isHammerHead)) {
+                    bool glass = false;
+                    bool brass = false;
+                    for (const SeenPicture& piece : pieces)
+                        if (const std::optional<Color> colour = piece.colourAt(point)) {
+                            const Stuff stuff = stuffOf(*colour);
+                            glass |= isShade(piece.sprite()) && stuff == Stuff::Other;
+                            brass |= stuff == Stuff::Brass;
+                        }
+                    onGlass += glass;
+                    onBrass += brass && !glass;
+                }
+                const std::string moment = std::to_string(static_cast<int>(view.width)) + " wide, instance " +
+                                           std::to_string(instance) +
+                                           (i < kBlows ? ", blow " + std::to_string(i + 1) : ", resting");
+                EXPECT_EQ(static_cast<float>(onGlass) * hammer.pixelArea(), 0) << moment;
+                if (i < kBlows) {
+                    EXPECT_GE(static_cast<float>(onBrass) * hammer.pixelArea(), kFirmBlow) << moment;
+                }
+            }
+        }
 }
 
 TEST(Chandelier, HammerRingAndReturningShadeFindTheirPlacesOnAPhone)
