@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -153,16 +154,38 @@ void clearOddJournal(const fs::path& file)
         clear(journal, "Your progress cannot be saved");
 }
 
+/// The address that has SQLite read the file as it is, without a look at its journal.
+std::string asItIs(const fs::path& file)
+{
+    std::string address = "file:";
+    for (const char letter : file.string())
+        if (std::isalnum(static_cast<unsigned char>(letter)) ||
+            std::string_view("/._-").find(letter) != std::string_view::npos)
+            address += letter;
+        else
+            address += fmt::format("%{:02X}", static_cast<unsigned char>(letter));
+    return address + "?immutable=1";
+}
+
+enum class Journal {
+    Cleared, ///< Anything but a plain file at its name is cleared away first.
+    Unread,  ///< What has its name is not the file's; the file is read as it is.
+};
+
 /// A connection that gives up, as on a damaged file, once the file has made it work far longer than ours ever would.
 class Connection {
 public:
-    Connection(const fs::path& file, int flags, int waitMilliseconds)
+    Connection(const fs::path& file, int flags, int waitMilliseconds, Journal journal = Journal::Cleared)
     {
         if (std::error_code unknown; fs::file_size(file, unknown) > kLargestFile && !unknown)
             throw Damaged("the file is larger than the game's ever is");
-        clearOddJournal(file);
+        if (journal == Journal::Cleared)
+            clearOddJournal(file);
+        const std::string address = journal == Journal::Cleared ? file.string() : asItIs(file);
         sqlite3* opened = nullptr;
-        const int result = sqlite3_open_v2(file.c_str(), &opened, flags | SQLITE_OPEN_NOFOLLOW, nullptr);
+        const int result = sqlite3_open_v2(
+            address.c_str(), &opened,
+            flags | SQLITE_OPEN_NOFOLLOW | (journal == Journal::Cleared ? 0 : SQLITE_OPEN_URI), nullptr);
         database_.reset(opened);
         check(result);
         sqlite3_busy_timeout(opened, waitMilliseconds);
@@ -392,18 +415,27 @@ void SqliteStore::saveHere()
 
 void SqliteStore::load(const fs::path& file)
 {
-    // For writing, where that is allowed: a transaction that was cut short has to be rolled back.
-    const Connection database(file, SQLITE_OPEN_READWRITE, kLongestWaitMilliseconds);
-    checkShape(database);
-    checkIntegrity(database);
-    values_ = numbersIn(database);
-    // Its values are the player's all the same, and go into the new file.
-    state_ = refusesWrites(database, file) ? File::InTheWay : File::Ours;
+    const auto read = [&](const Connection& database) {
+        checkShape(database);
+        checkIntegrity(database);
+        values_ = numbersIn(database);
+        // Its values are the player's all the same, and go into the new file.
+        state_ = refusesWrites(database, file) ? File::InTheWay : File::Ours;
+    };
+    try {
+        // For writing, where that is allowed: a transaction that was cut short has to be rolled back.
+        read(Connection(file, SQLITE_OPEN_READWRITE, kLongestWaitMilliseconds));
+    } catch (const Blocked&) {
+        // Something that cannot be cleared away has the journal's name, and is set aside with the file by the first
+        // save.
+        read(Connection(file, SQLITE_OPEN_READONLY, kLongestWaitMilliseconds, Journal::Unread));
+        state_ = File::InTheWay;
+    }
 }
 
 /// A kill while a new file is made leaves it under its unfinished name. Once it is whole, it holds all that the game
-/// held: it takes the file's name, and whatever still has that name is set aside for it. Whether set aside now or just
-/// before the kill, the player was never told of that file. Whether it took up the file.
+/// held: it takes the file's name, and whatever still has that name is set aside for it. The player has not been told
+/// of that one yet, whether it is set aside now or was just before the kill. Whether the new file was whole.
 bool SqliteStore::takeUpUnfinished()
 {
     const fs::path unfinished = withEnding(file_, "-new");
@@ -418,24 +450,26 @@ bool SqliteStore::takeUpUnfinished()
         return false;
     }
     const bool inTheWay = !isFree(file_);
-    const fs::path kept = inTheWay ? setAside() : lastKept();
+    // A new file is whole before what it replaces is set aside.
+    const fs::path kept = inTheWay ? setAside() : lastKept(unfinished);
     const fs::path journal = withEnding(file_, "-journal");
     // The kept file's, if the kill came between its two moves.
     if (!kept.empty() && !isFree(journal))
         moveToFree(journal, withEnding(kept, "-journal"));
-    std::error_code error;
-    if (state_ == File::Ours && isFree(file_) && isFree(journal))
+    bool named = false;
+    if (state_ == File::Ours && isFree(file_) && isFree(journal)) {
+        std::error_code error;
         fs::rename(unfinished, file_, error);
-    else
-        error = std::make_error_code(std::errc::file_exists);
-    if (error)
-        state_ = File::InTheWay; // What was read is saved anew by the first save.
-    else
+        named = !error;
+    }
+    if (named)
         lock_.syncFolder();
+    else
+        state_ = File::InTheWay; // What was read is saved anew by the first save.
     if (!kept.empty())
         trouble_ =
-            error ? fmt::format("Your saved game could not\nbe written. The old one\nis kept as\n{}", kept.string())
-                  : fmt::format(kGoesOn, kept.string());
+            named ? fmt::format(kGoesOn, kept.string())
+                  : fmt::format("Your saved game could not\nbe written. The old one\nis kept as\n{}", kept.string());
     return true;
 }
 
@@ -471,11 +505,14 @@ fs::path SqliteStore::setAside() const
     return {};
 }
 
-/// The file that was set aside last, if any.
-fs::path SqliteStore::lastKept() const
+/// The file that was set aside last, if that was after `unfinished` was last written.
+fs::path SqliteStore::lastKept(const fs::path& unfinished) const
 {
+    struct stat made {};
+    if (lstat(unfinished.c_str(), &made) != 0)
+        return {};
     fs::path latest;
-    timespec latestChange{};
+    timespec latestChange = made.st_mtim;
     std::error_code error;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder_, error)) {
         const std::string name = entry.path().filename().string();
@@ -484,8 +521,7 @@ fs::path SqliteStore::lastKept() const
             continue;
         // Setting aside is a rename, which marks the time.
         const timespec change = status.st_ctim;
-        if (latest.empty() ||
-            std::tie(change.tv_sec, change.tv_nsec) > std::tie(latestChange.tv_sec, latestChange.tv_nsec)) {
+        if (std::tie(change.tv_sec, change.tv_nsec) >= std::tie(latestChange.tv_sec, latestChange.tv_nsec)) {
             latest = entry.path();
             latestChange = change;
         }

@@ -41,7 +41,7 @@ private:
     bool takeUpUnfinished();
     void setAsideAtStart(std::string_view fault);
     [[nodiscard]] std::filesystem::path setAside() const;
-    [[nodiscard]] std::filesystem::path lastKept() const;
+    [[nodiscard]] std::filesystem::path lastKept(const std::filesystem::path& unfinished) const;
     [[nodiscard]] bool isAsSaved() const;
     void saveHere();
     void replace();

@@ -582,7 +582,7 @@ TEST_F(ProgressFile, ANewFileLeftWholeButUnnamedIsTakenUpAndThePlayerHearsOfTheO
     const fs::path unfinished = folder / "progress.db-new";
     const fs::path keptFile = folder / "progress-damaged-1.db";
     const std::string damaged = "damaged, and long enough to be taken for the start of a database";
-    enum class Old { None, AtItsName, SetAside };
+    enum class Old { None, AtItsName, SetAside, ToldOfBefore };
     struct Leftover {
         const char* name;
         bool whole;
@@ -593,6 +593,7 @@ TEST_F(ProgressFile, ANewFileLeftWholeButUnnamedIsTakenUpAndThePlayerHearsOfTheO
         {"whole, the first file", true, Old::None, ""},
         {"whole, the damaged file still at its name", true, Old::AtItsName, "goes on in a new file"},
         {"whole, the damaged file set aside", true, Old::SetAside, "goes on in a new file"},
+        {"whole, the file that was set aside before it was made", true, Old::ToldOfBefore, ""},
         {"cut short, the damaged file still at its name", false, Old::AtItsName, "is damaged"},
     };
     for (const Leftover& leftover : leftovers) {
@@ -600,12 +601,16 @@ TEST_F(ProgressFile, ANewFileLeftWholeButUnnamedIsTakenUpAndThePlayerHearsOfTheO
         saveAll(folder, 1);
         const std::string content = readFile(file);
         fs::remove(file);
+        if (leftover.old == Old::ToldOfBefore)
+            writeFile(keptFile, damaged);
         writeFile(unfinished, leftover.whole ? content : content.substr(0, content.size() / 2));
-        if (leftover.old != Old::None)
+        if (leftover.old == Old::ToldOfBefore)
+            fs::last_write_time(unfinished, fs::last_write_time(unfinished) + std::chrono::minutes(1));
+        else if (leftover.old != Old::None)
             writeFile(leftover.old == Old::AtItsName ? file : keptFile, damaged);
         {
             const SqliteStore store(folder);
-            if (leftover.old == Old::None)
+            if (leftover.old == Old::None || leftover.old == Old::ToldOfBefore)
                 EXPECT_EQ(store.trouble(), "");
             else
                 EXPECT_THAT(store.trouble(), AllOf(HasSubstr(leftover.word), HasSubstr(keptFile.string())));
@@ -621,7 +626,7 @@ TEST_F(ProgressFile, ANewFileLeftWholeButUnnamedIsTakenUpAndThePlayerHearsOfTheO
     }
 }
 
-TEST_F(ProgressFile, AnOddThingAtTheJournalsNameIsClearedAwayWithoutWaitingOnItOrFollowingIt)
+TEST_F(ProgressFile, AnOddThingAtTheJournalsNameIsNeitherWaitedOnNorFollowedAndCostsNoValue)
 {
     const fs::path journal = folder / "progress.db-journal";
     const fs::path elsewhere = scratch / "elsewhere";
@@ -651,6 +656,23 @@ TEST_F(ProgressFile, AnOddThingAtTheJournalsNameIsClearedAwayWithoutWaitingOnItO
             EXPECT_EQ(readFile(elsewhere), "somebody else's");
             fs::remove_all(folder);
         }
+
+    SCOPED_TRACE("a folder that is not empty, at the start");
+    saveAll(folder, 1);
+    fs::create_directory(journal);
+    writeFile(journal / "inside", "something");
+    {
+        SqliteStore store(folder);
+        EXPECT_EQ(store.trouble(), "");
+        EXPECT_EQ(store.read(keyOf(1)), Store::Value(std::int64_t{1}));
+        store.write(keyOf(0), std::int64_t{2});
+        EXPECT_TRUE(store.flush());
+        EXPECT_THAT(store.takeNews(), AllOf(HasSubstr("goes on in a new file"), HasSubstr("progress-damaged-1.db")));
+    }
+    EXPECT_EQ(readFile(folder / "progress-damaged-1.db-journal/inside"), "something");
+    const SqliteStore store(folder);
+    EXPECT_EQ(store.read(keyOf(0)), Store::Value(std::int64_t{2}));
+    EXPECT_EQ(store.read(keyOf(1)), Store::Value(std::int64_t{1}));
 }
 
 TEST_F(ProgressFile, KeysThatDifferOnlyAfterANulAreKeptApart)
