@@ -164,8 +164,9 @@ const struct {
     int frames; ///< Few where a frame takes seconds.
 } kEffects[] = {
     {"bubbles", [] { return ourOwn(kBubbles); }, 120},
+    // What the rest of the title costs.
     {"none", [] { return EmitterSettings{.totalParticles = 0}; }, 120},
-    // Our effect that covers the most.
+    // Our largest particles.
     {"smoke", [] { return ourOwn("LVR_PopBordSmokePart.plist"); }, 120},
     {"most_at_caps", mostAtTheCaps, 120},
     {"largest_at_caps", largestAtTheCaps, 120},
@@ -190,10 +191,6 @@ void TitleWithHeap(benchmark::State& state)
 BENCHMARK(TitleWithHeap)
     ->ArgNames({"particles", "size"})
     ->ArgsProduct({{1, 16, 64}, {16, 64, 128}})
-    ->Args({16, 112})
-    ->Args({16, 125})
-    ->Args({16, 137})
-    ->Args({16, 150})
     ->Iterations(60)
     ->Unit(benchmark::kMillisecond);
 
