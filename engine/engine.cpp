@@ -157,10 +157,11 @@ const DrawList& Engine::drawList()
     return drawList_;
 }
 
-void Engine::capture(std::string_view fileName, std::function<void(bool saved)> onDone)
+void Engine::capture(std::string_view fileName, std::function<void(const Written&)> onDone)
 {
-    platform_.renderer.capture(drawList(), host().writableFolder() / fileName,
-                               [onDone = std::move(onDone)](bool saved) { post(std::bind_front(onDone, saved)); });
+    platform_.renderer.capture(
+        drawList(), host().writableFolder() / fileName,
+        [onDone = std::move(onDone)](const Written& saved) { post(std::bind_front(onDone, saved)); });
 }
 
 } // namespace ombrevale

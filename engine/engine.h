@@ -15,6 +15,7 @@ namespace ombrevale {
 class Application;
 class AudioDevice;
 class Random;
+struct Written;
 
 /// What the host lends the engine. All of it must outlive the engine.
 struct Platform {
@@ -85,7 +86,7 @@ public:
     void end() { ended_ = true; }
 
     /// Saves the running scene as a PNG in the host's writable folder. A later step tells `onDone` whether it was.
-    void capture(std::string_view fileName, std::function<void(bool saved)> onDone);
+    void capture(std::string_view fileName, std::function<void(const Written&)> onDone);
 
     [[nodiscard]] AudioDevice& audio() const { return platform_.audio; }
     [[nodiscard]] Assets& assets() const { return platform_.assets; }

@@ -8,6 +8,19 @@
 
 namespace ombrevale {
 
+/// Whether a file was written. What stood in its way is told apart from a disk that is full or a folder that cannot be
+/// written, which is all that is known of any other failure.
+struct Written {
+    enum class InTheWay { Nothing, Folder, Fifo, Socket, Device };
+
+    bool done = false;
+    InTheWay inTheWay = InTheWay::Nothing;
+    /// What is in the way, when something is.
+    std::filesystem::path where;
+
+    explicit operator bool() const { return done; }
+};
+
 /// Keeps textures and draws quads. A texture is created when a scene first needs its picture and released when the last
 /// node lets go of it; when to decode it in between is the renderer's choice.
 class Renderer {
@@ -32,7 +45,8 @@ public:
 
     /// Draws the list into an upright PNG with alpha, of one pixel per design point. Writing the file may take longer
     /// than this call: `onDone` is told whether it was saved, on any thread.
-    virtual void capture(const DrawList& list, const std::filesystem::path& file, std::function<void(bool)> onDone) = 0;
+    virtual void capture(const DrawList& list, const std::filesystem::path& file,
+                         std::function<void(const Written&)> onDone) = 0;
 };
 
 } // namespace ombrevale

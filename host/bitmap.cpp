@@ -2,10 +2,13 @@
 
 #include "host/regular_file.h"
 
+#include <fcntl.h>
 #include <png.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <bit>
+#include <cerrno>
 #include <cstdio>
 #include <span>
 
@@ -96,6 +99,27 @@ std::uint32_t average(const SDL_Surface& bitmap, int left, int top, int side)
     return alpha / (side * side) << 24 | mean(red) << 16 | mean(green) << 8 | mean(blue);
 }
 
+/// What stands at the picture's name in the way of a plain file. A link is not: the picture takes its place, and what
+/// it points to is left alone.
+Written blocking(const std::filesystem::path& file)
+{
+    namespace fs = std::filesystem;
+    std::error_code unknown;
+    switch (fs::symlink_status(file, unknown).type()) {
+    case fs::file_type::directory:
+        return {.inTheWay = Written::InTheWay::Folder, .where = file};
+    case fs::file_type::fifo:
+        return {.inTheWay = Written::InTheWay::Fifo, .where = file};
+    case fs::file_type::socket:
+        return {.inTheWay = Written::InTheWay::Socket, .where = file};
+    case fs::file_type::block:
+    case fs::file_type::character:
+        return {.inTheWay = Written::InTheWay::Device, .where = file};
+    default:
+        return {};
+    }
+}
+
 void bleed(SDL_Surface& bitmap)
 {
     for (int y = 0; y < bitmap.h; ++y) {
@@ -148,30 +172,41 @@ Surface loadBitmap(const std::filesystem::path& file, const std::function<bool(i
     return half;
 }
 
-bool saveBitmap(SDL_Surface& bitmap, const std::filesystem::path& file)
+Written saveBitmap(SDL_Surface& bitmap, const std::filesystem::path& file)
 {
-    // A device or a folder of that name would be replaced by the rename below.
-    std::error_code error;
-    if (std::filesystem::exists(file, error) && !isRegularFile(file))
-        return false;
+    namespace fs = std::filesystem;
+    // A fifo, a socket or a device would be replaced by the rename below, and a folder would refuse it.
+    if (const Written inTheWay = blocking(file); inTheWay.inTheWay != Written::InTheWay::Nothing)
+        return inTheWay;
+
     // Written beside the old picture under another name, which it takes only when it is whole: a full disk or a kill
-    // halfway leaves the old picture as it was.
-    std::filesystem::path unfinished = file;
+    // halfway leaves the old picture as it was. Whatever was left under that name is removed, and never followed: a
+    // link there could lead anywhere, even to the progress file, and a fifo would hold the game.
+    fs::path unfinished = file;
     unfinished += "-new";
+    if (unlink(unfinished.c_str()) != 0 && errno == EISDIR)
+        return {.inTheWay = Written::InTheWay::Folder, .where = unfinished};
+    const int created = open(unfinished.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (created < 0)
+        return {};
+    Handle<std::FILE, std::fclose> out(fdopen(created, "wb"));
+    if (!out)
+        close(created);
+
     const Surface withAlpha(SDL_ConvertSurfaceFormat(&bitmap, SDL_PIXELFORMAT_ARGB8888, 0));
-    Handle<std::FILE, std::fclose> out(std::fopen(unfinished.c_str(), "wb"));
     png_image png{.version = PNG_IMAGE_VERSION,
                   .width = static_cast<png_uint_32>(bitmap.w),
                   .height = static_cast<png_uint_32>(bitmap.h),
                   .format = kPngFormat};
     bool whole = withAlpha && out && png_image_write_to_stdio(&png, out.get(), 0, withAlpha->pixels, 0, nullptr);
+    whole = whole && std::fflush(out.get()) == 0 && fsync(fileno(out.get())) == 0;
     whole = out && std::fclose(out.release()) == 0 && whole;
-    if (whole)
-        std::filesystem::rename(unfinished, file, error);
-    if (whole && !error)
-        return true;
-    std::filesystem::remove(unfinished, error);
-    return false;
+    if (whole && std::rename(unfinished.c_str(), file.c_str()) == 0)
+        return {.done = true};
+    // A folder may have been put in the picture's place meanwhile.
+    const Written failure = blocking(file);
+    unlink(unfinished.c_str());
+    return failure;
 }
 
 Surface shrunk(const SDL_Surface& bitmap, int factor)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/renderer.h"
 #include "host/sdl.h"
 
 #include <filesystem>
@@ -21,8 +22,10 @@ enum class Alpha { None, Straight };
 [[nodiscard]] Surface loadBitmap(const std::filesystem::path& file,
                                  const std::function<bool(int width, int height)>& halves = {});
 
-/// Writes a PNG with alpha. A picture that was there stays as it was unless the new one is written whole.
-[[nodiscard]] bool saveBitmap(SDL_Surface& bitmap, const std::filesystem::path& file);
+/// Writes a PNG with alpha. A picture that was there stays as it was unless the new one is written whole. Only this
+/// name and the one beside it that the picture is written under first are written, never a file that a link there
+/// points to.
+[[nodiscard]] Written saveBitmap(SDL_Surface& bitmap, const std::filesystem::path& file);
 
 /// Each square of `factor` pixels of an opaque bitmap becomes one pixel.
 [[nodiscard]] Surface shrunk(const SDL_Surface& bitmap, int factor);

@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <iostream>
 #include <stdexcept>
@@ -13,6 +14,14 @@ namespace {
 
 constexpr int kShortestSide = 120;
 constexpr int kLongestSide = 4320;
+
+/// Lines are broken where they read best in a dialog.
+std::string oneLine(std::string_view text)
+{
+    std::string line(text);
+    std::ranges::replace(line, '\n', ' ');
+    return line;
+}
 
 } // namespace
 
@@ -30,9 +39,13 @@ int runProgram(const std::function<int()>& body, const std::function<void(std::s
 
 void printWarning(std::string_view warning)
 {
-    std::string line(warning);
-    std::ranges::replace(line, '\n', ' ');
-    std::cerr << fmt::format("{}: warning: {}\n", program_invocation_short_name, line);
+    std::cerr << fmt::format("{}: warning: {}\n", program_invocation_short_name, oneLine(warning));
+}
+
+void printMessage(std::string_view title, std::string_view text)
+{
+    const bool ends = !title.empty() && std::string_view(".!?").find(title.back()) != std::string_view::npos;
+    std::cerr << fmt::format("{}: {}{} {}\n", program_invocation_short_name, title, ends ? "" : ":", oneLine(text));
 }
 
 Size parseSize(std::string_view text)

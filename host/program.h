@@ -18,6 +18,9 @@ namespace ombrevale {
 /// One line on stderr.
 void printWarning(std::string_view warning);
 
+/// What a message box says, as one line on stderr: a player without the box's fonts, or at a terminal, reads it there.
+void printMessage(std::string_view title, std::string_view text);
+
 /// Reads "768x1024". Throws a `std::runtime_error` for anything that is no sensible size of a screen.
 [[nodiscard]] Size parseSize(std::string_view text);
 

@@ -89,13 +89,14 @@ void SdlRenderer::drawOver(const DrawList& list)
     painter_.paint(strokesOf(list), stretch(list.area(), view_));
 }
 
-void SdlRenderer::capture(const DrawList& list, const std::filesystem::path& file, std::function<void(bool)> onDone)
+void SdlRenderer::capture(const DrawList& list, const std::filesystem::path& file,
+                          std::function<void(const Written&)> onDone)
 {
     Surface picture = painted(list, static_cast<int>(list.area().width), static_cast<int>(list.area().height));
     // Compressing takes many frames. Two captures must not write at once.
     saver_ = {};
     saver_ = std::jthread([picture = std::move(picture), file, onDone = std::move(onDone)] {
-        onDone(picture && saveBitmap(*picture, file));
+        onDone(picture ? saveBitmap(*picture, file) : Written{});
     });
     if (!worksInBackground_)
         saver_.join();

@@ -19,7 +19,8 @@ public:
     [[nodiscard]] Text createText(std::string_view text, std::string_view font, float fontSize) override;
     void releaseTexture(TextureId texture) override { textures_.remove(texture); }
     void draw(const DrawList& list) override;
-    void capture(const DrawList& list, const std::filesystem::path& file, std::function<void(bool)> onDone) override;
+    void capture(const DrawList& list, const std::filesystem::path& file,
+                 std::function<void(const Written&)> onDone) override;
 
     /// Like `createText`, in centred lines of at most `width` points.
     [[nodiscard]] Text createParagraph(std::string_view text, std::string_view font, float fontSize, float width);

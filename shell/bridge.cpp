@@ -2,6 +2,9 @@
 
 #include "engine/engine.h"
 #include "engine/host.h"
+#include "engine/renderer.h"
+
+#include <fmt/core.h>
 
 namespace ombrevale {
 namespace {
@@ -9,6 +12,26 @@ namespace {
 constexpr std::string_view kConnectivityClassName = OMBREVALE_PACKAGE "/Connectivity";
 constexpr std::string_view kVideoCompleted = "isVideoCompleted";
 constexpr std::string_view kSharedPicture = "imageNameToSave.png";
+
+std::string whyNotSaved(const Written& saved)
+{
+    const auto inTheWay = [&](std::string_view what) {
+        return fmt::format("There is {} in its way at\n{}", what, saved.where.string());
+    };
+    switch (saved.inTheWay) {
+    case Written::InTheWay::Folder:
+        return inTheWay("a folder");
+    case Written::InTheWay::Fifo:
+        return inTheWay("a named pipe");
+    case Written::InTheWay::Socket:
+        return inTheWay("a socket");
+    case Written::InTheWay::Device:
+        return inTheWay("a device");
+    case Written::InTheWay::Nothing:
+        break;
+    }
+    return "The disk is full or the data folder cannot be written.";
+}
 
 bool callHost(std::string_view classPath, std::string_view name, std::string_view signature, std::string_view text = {})
 {
@@ -39,12 +62,11 @@ void BridgeClass::shareImage()
     Layer& root = engine().runningScene()->root();
     const Vec2 squeeze = root.scale();
     root.setScale(1);
-    engine().capture(kSharedPicture, [](bool saved) {
+    engine().capture(kSharedPicture, [](const Written& saved) {
         if (saved)
             shareImage(kSharedPicture);
         else
-            engine().host().showMessageBox("Picture not saved",
-                                           "The disk is full or the data folder cannot be written.");
+            engine().host().showMessageBox("Picture not saved", whyNotSaved(saved));
     });
     root.setScale(squeeze);
 }

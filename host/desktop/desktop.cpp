@@ -43,7 +43,7 @@ Desktop::Desktop(const Options& options, std::uint32_t seed)
     : assetFolder_(findAssets()), assets_(assetFolder_, printWarning), store_(options.dataFolder),
       window_(options.surface, options.fullscreen), renderer_(window_.painter(), assetFolder_, printWarning, kDecoders),
       audio_(openAudio(assetFolder_, printWarning)),
-      host_(options, assets_, renderer_, std::bind_front(&Window::show, &window_)),
+      host_(options, assets_, renderer_, std::bind_front(&Window::show, &window_), printMessage),
       engine_({renderer_, *audio_, store_, assets_, host_}, seed), application_(*ombrevale_start()),
       controls_(window_, host_, engine_)
 {
@@ -137,7 +137,8 @@ void Desktop::logFrame(bool firstOfScene, std::chrono::nanoseconds took)
 
     ++framesCounted_;
     if (const std::chrono::duration<double> counted = Clock::now() - countingSince_; counted >= kFrameRatePeriod) {
-        host_.log("frame rate", fmt::format("{:.1f}", std::exchange(framesCounted_, 0) / counted.count()));
+        const int frames = std::exchange(framesCounted_, 0);
+        host_.log("frame rate", fmt::format("{:.1f} of {} frames", frames / counted.count(), frames));
         countingSince_ = Clock::now();
     }
 }

@@ -8,9 +8,10 @@
 
 namespace ombrevale {
 
-DesktopHost::DesktopHost(const Options& options, Assets& assets, SdlRenderer& renderer, ShowWindow showWindow)
+DesktopHost::DesktopHost(const Options& options, Assets& assets, SdlRenderer& renderer, ShowWindow showWindow,
+                         Echo echo)
     : Activity(options.dataFolder, !options.offline), surface_(options.surface), assets_(assets), renderer_(renderer),
-      showWindow_(std::move(showWindow)), logs_(std::getenv("OMBREVALE_LOG") != nullptr)
+      showWindow_(std::move(showWindow)), echo_(std::move(echo)), logs_(std::getenv("OMBREVALE_LOG") != nullptr)
 {
 }
 
@@ -23,7 +24,8 @@ Size DesktopHost::openView(std::string_view title, const SurfaceAttributes&)
 
 void DesktopHost::showMessageBox(std::string_view title, std::string_view text)
 {
-    enqueue({.title = std::string(title), .text = std::string(text), .buttons = {{"DialogOk.png"}}});
+    if (enqueue({.title = std::string(title), .text = std::string(text), .buttons = {{"DialogOk.png"}}}) && echo_)
+        echo_(title, text);
 }
 
 void DesktopHost::openAddress(std::string_view address)
@@ -76,10 +78,12 @@ void DesktopHost::askToExit()
 }
 
 /// Asked twice within a step, as by two quick presses of the back key, it shows once.
-void DesktopHost::enqueue(DialogContent content)
+bool DesktopHost::enqueue(DialogContent content)
 {
-    if (waiting_.empty() || waiting_.back().title != content.title)
-        waiting_.push_back(std::move(content));
+    if (!waiting_.empty() && waiting_.back().title == content.title)
+        return false;
+    waiting_.push_back(std::move(content));
+    return true;
 }
 
 } // namespace ombrevale

@@ -13,8 +13,10 @@ namespace ombrevale {
 class DesktopHost : public Activity {
 public:
     using ShowWindow = std::function<void(std::string_view title)>;
+    using Echo = std::function<void(std::string_view title, std::string_view text)>;
 
-    DesktopHost(const Options& options, Assets& assets, SdlRenderer& renderer, ShowWindow showWindow);
+    /// Each message box is handed to `echo` as well, if there is one, once as it is queued.
+    DesktopHost(const Options& options, Assets& assets, SdlRenderer& renderer, ShowWindow showWindow, Echo echo);
 
     [[nodiscard]] Size openView(std::string_view title, const SurfaceAttributes& attributes) override;
     void showMessageBox(std::string_view title, std::string_view text) override;
@@ -29,13 +31,15 @@ public:
 private:
     void playRewardedVideo() override;
     void askToExit() override;
-    void enqueue(DialogContent content);
+    /// False if it was there already.
+    bool enqueue(DialogContent content);
     void tellNoBrowser(std::string_view address);
 
     Size surface_;
     Assets& assets_;
     SdlRenderer& renderer_;
     ShowWindow showWindow_;
+    Echo echo_;
     bool logs_;
     std::deque<DialogContent> waiting_;
     std::optional<Dialog> dialog_;

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 
 namespace ombrevale {
@@ -13,12 +14,23 @@ bool PageOpener::open(std::string_view address)
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
     // Apart from the game's process group, a browser that it starts is not ended with the game by a Ctrl-C in the
-    // terminal.
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
+    // terminal. It takes none of the game's ways with signals either: the game ignores SIGXFSZ, for one.
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+    sigset_t signals;
+    sigfillset(&signals);
+    posix_spawnattr_setsigdefault(&attributes, &signals);
+    sigemptyset(&signals);
+    posix_spawnattr_setsigmask(&attributes, &signals);
+    // Nor any of the game's files: a library may have opened one without closing it on exec.
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addclosefrom_np(&files, STDERR_FILENO + 1);
+
     std::string program = "xdg-open", page(address);
     char* const arguments[] = {program.data(), page.data(), nullptr};
     pid_t opener = 0;
-    const bool started = posix_spawnp(&opener, program.c_str(), nullptr, &attributes, arguments, environ) == 0;
+    const bool started = posix_spawnp(&opener, program.c_str(), &files, &attributes, arguments, environ) == 0;
+    posix_spawn_file_actions_destroy(&files);
     posix_spawnattr_destroy(&attributes);
     if (started)
         running_.emplace(opener, std::move(page));

@@ -29,7 +29,8 @@ void showInTheGamesDialog(const Options& options, const std::filesystem::path& a
     FileAssets assets(assetFolder, printWarning);
     Window window(options.surface, options.fullscreen);
     SdlRenderer renderer(window.painter(), assetFolder, printWarning, 0);
-    DesktopHost host(options, assets, renderer, std::bind_front(&Window::show, &window));
+    // Its reason is on stderr already.
+    DesktopHost host(options, assets, renderer, std::bind_front(&Window::show, &window), {});
     static_cast<void>(host.openView(kTitle, {}));
     host.showMessageBox("Oh dear!", capitalised(reason));
 

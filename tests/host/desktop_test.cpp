@@ -1,3 +1,4 @@
+#include "engine/clock.h"
 #include "host/sqlite_store.h"
 #include "tests/host/support/real_game.h"
 
@@ -126,6 +127,12 @@ TEST_F(InAWindow, ADamagedGameIsToldOfInADialogThatHoldsTheGameUntilItIsClosed)
     {
         RealGame game(display, data.path());
         game.waitForLog("dialog: Oh dear!");
+        // Also for a player whose dialogs are blank for want of fonts: the title and all the text, in one line.
+        const std::string log = game.errors();
+        const std::size_t told = log.find("ombrevale: Oh dear! ");
+        ASSERT_NE(told, std::string::npos) << log;
+        EXPECT_THAT(log.substr(told, log.find('\n', told) - told),
+                    HasSubstr((data / "progress-damaged-1.db").string()));
         // Longer than the loading screen stays.
         sleep(3);
         EXPECT_THAT(game.errors(), Not(HasSubstr("MainScreen")));
@@ -137,7 +144,7 @@ TEST_F(InAWindow, ADamagedGameIsToldOfInADialogThatHoldsTheGameUntilItIsClosed)
     EXPECT_THAT(next.errors(), Not(HasSubstr("dialog")));
 }
 
-TEST_F(InAWindow, AFifoAndAnAbsurdEffectInTheInstallAreWarnedOfOnceAndTheTitleKeepsItsPace)
+TEST_F(InAWindow, AFifoAndAnAbsurdEffectInTheInstallAreWarnedOfOnceAndTheTitleGoesOnDrawing)
 {
     // The installed game, but for a picture of the title and the effect that plays all over it.
     const ScratchFolder prefix;
@@ -158,11 +165,19 @@ TEST_F(InAWindow, AFifoAndAnAbsurdEffectInTheInstallAreWarnedOfOnceAndTheTitleKe
 
     RealGame game(display, data.path(), {}, {}, prefix / "bin/ombrevale");
     game.waitForLog("scene: MainScreen");
-    // The first count began with the loading screens.
+    // The first count began with the loading screens. Frames keep coming however busy the machine is, while an effect
+    // of that size would take seconds over each.
     game.waitForLog("frame rate: ");
-    game.waitForLog("frame rate: ");
+    const auto framesOfTheTitle = [&] {
+        const std::string log = game.errors();
+        int frames = 0;
+        for (std::size_t count = log.find("frame rate: ", log.find("scene: MainScreen"));
+             (count = log.find("frame rate: ", count + 1)) != std::string::npos;)
+            frames += std::stoi(log.substr(log.find(" of ", count) + 4));
+        return frames;
+    };
+    waitUntil([&] { return framesOfTheTitle() >= 5 * kStepsPerSecond; }, "five seconds' worth of the title's frames");
     const std::string log = game.errors();
-    EXPECT_GT(std::stod(log.substr(log.rfind("frame rate: ") + 12)), 20) << "of the usual 60";
     for (const char* name : {"MS_Title.png", "ScreenBubblePart.plist"}) {
         const std::string warning = fmt::format("warning: {}", name);
         EXPECT_NE(log.find(warning), std::string::npos) << log;

@@ -100,5 +100,14 @@ TEST(Replay, ABadLineEndsTheRunAndIsNamedByItsNumber)
         EXPECT_EQ(Process({kReplayProgram, script}).exitStatus(), 1) << script;
 }
 
+TEST(Replay, AShotBeyondTheLimitOnFileSizesIsALineThatFailsNotAKill)
+{
+    const ScratchFolder folder;
+    Process tool({"/bin/sh", "-c", fmt::format("ulimit -f 8 && exec '{}' -", kReplayProgram)}, {},
+                 fmt::format("wait 1\nshot {}\n", (folder.path() / "screen.png").string()));
+    EXPECT_EQ(tool.exitStatus(), 1) << tool.errors();
+    EXPECT_THAT(tool.errors(), HasSubstr("line 2: cannot write"));
+}
+
 } // namespace
 } // namespace ombrevale::testing

@@ -3,10 +3,14 @@
 #include "host/desktop/window.h"
 #include "tests/host/support/real_game.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
+#include <future>
 
 namespace ombrevale {
 
@@ -188,7 +192,8 @@ TEST_F(Drawing, ACaptureInTheBackgroundOutlastsItsListAndTellsWhetherItWasSaved)
     {
         SdlRenderer busy(painter, folder.path(), warn, 1);
         for (const std::filesystem::path& file : {std::filesystem::path("/dev/full"), folder / "shared.png"})
-            busy.capture(listOf({over(kArea, kNoTexture, kRed)}), file, [&](bool was) { saved.push_back(was); });
+            busy.capture(listOf({over(kArea, kNoTexture, kRed)}), file,
+                         [&](const Written& was) { saved.push_back(was.done); });
         listOf({});
     }
     ASSERT_THAT(saved, ElementsAre(false, true));
@@ -200,7 +205,8 @@ TEST_F(Drawing, ACaptureThatFailsHalfwayLeavesThePictureThatWasThereWhole)
     const std::filesystem::path shared = folder / "shared.png";
     const auto capture = [&](Color color) {
         bool saved = false;
-        renderer.capture(listOf({over(kArea, kNoTexture, color)}), shared, [&](bool was) { saved = was; });
+        renderer.capture(listOf({over(kArea, kNoTexture, color)}), shared,
+                         [&](const Written& was) { saved = was.done; });
         return saved;
     };
     ASSERT_TRUE(capture(kRed));
@@ -222,6 +228,63 @@ TEST_F(Drawing, ACaptureThatFailsHalfwayLeavesThePictureThatWasThereWhole)
     EXPECT_EQ(colorAt(*kept, 20, 20), kRed);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1)
         << "a half-written file is left";
+}
+
+TEST_F(Drawing, WhatIsLeftWhereACaptureIsFirstWrittenIsRemovedAndNeverFollowed)
+{
+    const ScratchFolder outside;
+    const std::filesystem::path shared = folder / "imageNameToSave.png",
+                                unfinished = folder / "imageNameToSave.png-new";
+    const std::filesystem::path progress = folder / "progress.db", elsewhere = outside / "elsewhere";
+    const struct {
+        const char* name;
+        std::function<void()> plant;
+    } cases[] = {
+        {"a link to a file outside the folder",
+         [&] {
+             writeFile(elsewhere, "someone else's");
+             std::filesystem::create_symlink(elsewhere, unfinished);
+         }},
+        {"a link to no file outside the folder", [&] { std::filesystem::create_symlink(elsewhere, unfinished); }},
+        {"a link to a folder outside", [&] { std::filesystem::create_directory_symlink(outside.path(), unfinished); }},
+        {"a link to the progress file", [&] { std::filesystem::create_symlink(progress, unfinished); }},
+        {"a fifo", [&] { ASSERT_EQ(mkfifo(unfinished.c_str(), 0600), 0); }},
+        {"a half-written picture", [&] { writeFile(unfinished, "half"); }},
+    };
+    for (const auto& [name, plant] : cases) {
+        SCOPED_TRACE(name);
+        for (const std::filesystem::path& file : {shared, unfinished, elsewhere})
+            std::filesystem::remove(file);
+        writeFile(progress, "the player's progress");
+        plant();
+        const std::string before = readFile(elsewhere);
+
+        std::promise<bool> saving;
+        std::future<bool> saved = saving.get_future();
+        int reader = -1;
+        {
+            SdlRenderer background(painter, folder.path(), warn, 1);
+            background.capture(listOf({over(kArea, kNoTexture, kRed)}), shared,
+                               [&](const Written& was) { saving.set_value(was.done); });
+            if (saved.wait_for(std::chrono::seconds(60)) != std::future_status::ready) {
+                ADD_FAILURE() << "the capture hangs";
+                reader = open(unfinished.c_str(), O_RDONLY | O_NONBLOCK); // which lets it go on
+            }
+        }
+        if (reader >= 0)
+            close(reader);
+
+        EXPECT_TRUE(saved.get());
+        EXPECT_EQ(readFile(progress), "the player's progress");
+        EXPECT_EQ(readFile(elsewhere), before);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(outside.path()), {}), before.empty() ? 0 : 1);
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(unfinished)));
+        EXPECT_EQ(std::filesystem::symlink_status(shared).type(), std::filesystem::file_type::regular);
+        if (const Surface picture = loadBitmap(shared))
+            EXPECT_EQ(colorAt(*picture, 20, 20), kRed);
+        else
+            ADD_FAILURE() << "no picture";
+    }
 }
 
 TEST_F(Drawing, AWallsOldLookStandsInUntilItsNewOneIsDecoded)

@@ -17,11 +17,12 @@ Renderer::Text FakeRenderer::createText(std::string_view text, std::string_view,
     return {createTexture(text), {static_cast<float>(text.size()) * fontSize / 2, fontSize}};
 }
 
-void FakeRenderer::capture(const DrawList& list, const std::filesystem::path& file, std::function<void(bool)> onDone)
+void FakeRenderer::capture(const DrawList& list, const std::filesystem::path& file,
+                           std::function<void(const Written&)> onDone)
 {
     captured = list;
     capturedFile = file;
-    onDone(!capturesFail);
+    onDone({.done = !capturesFail});
 }
 
 bool FakeRenderer::holds(std::string_view name) const

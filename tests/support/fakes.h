@@ -20,7 +20,8 @@ public:
     Text createText(std::string_view text, std::string_view font, float fontSize) override;
     void releaseTexture(TextureId texture) override { textures.erase(texture); }
     void draw(const DrawList&) override {}
-    void capture(const DrawList& list, const std::filesystem::path& file, std::function<void(bool)> onDone) override;
+    void capture(const DrawList& list, const std::filesystem::path& file,
+                 std::function<void(const Written&)> onDone) override;
 
     /// Whether a picture of this name, or a line of this text, is loaded.
     [[nodiscard]] bool holds(std::string_view name) const;

@@ -13,6 +13,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <csignal>
 #include <fstream>
 
 namespace ombrevale {
@@ -97,5 +98,7 @@ int run(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
+    // As in the game, a limit on file sizes is a shot that cannot be written, not the end of the run.
+    std::signal(SIGXFSZ, SIG_IGN);
     return ombrevale::runProgram([&] { return ombrevale::run(argc, argv); });
 }

@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 namespace ombrevale::testing {
@@ -83,27 +85,17 @@ public:
         return false;
     }
 
-    /// The height of the lowest solid row.
-    [[nodiscard]] float lowest() const
+    /// The pixels that are solid in one of the two pictures, which are of one size, and not in the other, as design
+    /// points from the bottom left corner.
+    [[nodiscard]] std::vector<Vec2> differences(const Drawn& other) const
     {
-        for (int y = picture_.height() - 1; y >= 0; --y)
+        std::vector<Vec2> found;
+        for (int y = 0; y < picture_.height(); ++y)
             for (int x = 0; x < picture_.width(); ++x)
-                if (solid(x, y))
-                    return static_cast<float>(picture_.height() - 1 - y) / kPerPoint;
-        return size().height;
-    }
-
-    /// From the first solid point of the row at that height to its last.
-    [[nodiscard]] float widthAt(float height) const
-    {
-        int first = -1;
-        int last = -1;
-        for (int x = 0; x < picture_.width(); ++x)
-            if (solid(x, row(height))) {
-                first = first < 0 ? x : first;
-                last = x;
-            }
-        return first < 0 ? 0 : static_cast<float>(last - first + 1) / kPerPoint;
+                if (solid(x, y) != other.solid(x, y))
+                    found.push_back({(static_cast<float>(x) + 0.5f) / kPerPoint,
+                                     (static_cast<float>(picture_.height() - y) - 0.5f) / kPerPoint});
+        return found;
     }
 
 private:
@@ -111,43 +103,118 @@ private:
     /// Shadows and soft edges are not a surface to stand on.
     static constexpr std::uint8_t kSolid = 200;
 
-    [[nodiscard]] static int column(float x) { return static_cast<int>(x * kPerPoint); }
-    [[nodiscard]] int row(float y) const { return picture_.height() - 1 - static_cast<int>(y * kPerPoint); }
+    [[nodiscard]] static int column(float x) { return static_cast<int>(std::floor(x * kPerPoint)); }
+    [[nodiscard]] int row(float y) const { return picture_.height() - 1 - static_cast<int>(std::floor(y * kPerPoint)); }
     [[nodiscard]] bool solid(int x, int y) const { return picture_.opacity(x, y) >= kSolid; }
 
     BakedPicture picture_;
 };
 
-/// The body's pictures, bent and half mended, and where each holds the top, as the scene places it on them.
-constexpr std::string_view kBodies[] = {"LVR_PopLamp_Joint_1.png", "LVR_PopLamp_Joint_3.png"};
-constexpr Vec2 kKnuckle{263.58f, 182.78f};
-/// The top turns about this point of its own picture.
-constexpr Vec2 kTopPivot{0.02f, 0.95f};
-
-TEST(StandingLamp, StandsLevelOnItsFootAndTurnsItsTopAboutTheKnuckle)
+/// How the scene places a picture: the point `pivot` of it on `position`, turned so many degrees clockwise.
+Transform placing(Vec2 position, Vec2 pivot, float degrees)
 {
-    for (const std::string_view body : kBodies) {
-        const Drawn drawn(body);
-        // The picture's bottom edge is the floor: the foot reaches it, and its rim lies level a little above.
-        EXPECT_LT(drawn.lowest(), 2) << body;
-        EXPECT_GT(drawn.widthAt(drawn.lowest() + 12), 90) << body;
-        EXPECT_TRUE(drawn.at(kKnuckle)) << body;
-    }
+    const Vec2 heading{std::cos(radians(degrees)), -std::sin(radians(degrees))};
+    Transform placed{heading, {-heading.y, heading.x}, position};
+    placed.origin = placed.origin - placed.turn(pivot);
+    return placed;
+}
 
+Vec2 scaled(Vec2 anchor, Size size)
+{
+    return {anchor.x * size.width, anchor.y * size.height};
+}
+
+/// The body, bent and then straight, as the scene places it while the lamp lies fallen.
+constexpr std::string_view kBent = "LVR_PopLamp_Joint_1.png";
+constexpr std::string_view kStraight = "LVR_PopLamp_Joint_3.png";
+constexpr Vec2 kBodyAt{195.58f, 494.34f};
+constexpr Vec2 kBodyAnchor{0.19f, 0.5f};
+/// Where the body holds the top, which turns about the corner of its own picture.
+constexpr Vec2 kKnuckle{263.58f, 182.78f};
+constexpr Vec2 kTopAnchor{0.02f, 0.95f};
+
+/// Where the scene puts the body and the top once the top is hammered in line, and how far each has turned by then.
+constexpr Vec2 kStoodUpAt{382.98f, 365.39f};
+constexpr float kStoodUpTurn = -55;
+constexpr Vec2 kMendedTopAt{261.53f, 181.25f};
+constexpr float kMendedTopTurn = 3 * -16.6f;
+
+/// The silhouette, and its knuckle, where the places of the parts put it.
+constexpr Vec2 kSilhouetteAt{385.02f, 574.94f};
+constexpr Vec2 kSilhouetteKnuckle{385.02f, 605.94f};
+
+/// Where the face of the hammer comes down at every blow, from the ring that it is brought to.
+constexpr Vec2 kHammerFace{-7, -6};
+/// The sparkle once the top is in line.
+constexpr Vec2 kUpperSparkle{402.43f, 572.64f};
+
+TEST(StandingLamp, EveryBlowAndItsSparkleFallOnTheLamp)
+{
+    const Vec2 corner = kBodyAt - scaled(kBodyAnchor, Drawn(kBent).size());
+    for (const std::string_view picture : {kBent, kStraight}) {
+        const Drawn body(picture);
+        for (const Vec2 joint : {kLowerJoint, kUpperJoint}) {
+            EXPECT_TRUE(body.at(joint - corner)) << picture << " at " << joint.x;
+            EXPECT_TRUE(body.at(joint + kHammerFace - corner)) << picture << " at " << joint.x;
+        }
+        // The sparkles: the lower joint's at the body's place, just above the rim of the foot; the upper one's on the
+        // knuckle.
+        EXPECT_TRUE(body.near(kBodyAt - corner, 20)) << picture;
+        EXPECT_TRUE(body.at(kUpperSparkle - corner)) << picture;
+    }
+}
+
+TEST(StandingLamp, StraighteningTheLowerJointLeavesTheFootAndTheKnuckleWhereTheyLie)
+{
+    const Drawn bent(kBent);
+    const Drawn straight(kStraight);
+    ASSERT_EQ(bent.size(), straight.size());
+    const Vec2 corner = kBodyAt - scaled(kBodyAnchor, bent.size());
+    const std::vector<Vec2> changed = bent.differences(straight);
+    // Enough to see the bend, and nothing but the bend.
+    EXPECT_GT(changed.size(), 400u);
+    float farthest = 0;
+    for (const Vec2 point : changed) {
+        const Vec2 off = point + corner - kLowerJoint;
+        farthest = std::max(farthest, std::hypot(off.x, off.y));
+    }
+    EXPECT_LT(farthest, 50);
+}
+
+TEST(StandingLamp, TurnsItsTopAboutTheKnuckleAndStandsUpStraightInTheShapeOfItsSilhouette)
+{
     // The knuckle is the body's; the top's stem starts at its rim, so that the two meet at every angle.
     const Drawn top("LVR_PopLamp_Joint_2.png");
-    const Vec2 pivot{top.size().width * kTopPivot.x, top.size().height * kTopPivot.y};
+    const Vec2 pivot = scaled(kTopAnchor, top.size());
     EXPECT_FALSE(top.at(pivot));
     EXPECT_TRUE(top.near(pivot, 20));
+    {
+        Game game;
+        openTask(game, 5);
+        Player player(game);
+        const Rect bodyBox = player.all("LVR_PopLamp_Joint_1").at(0).box;
+        const Rect topBox = player.all("LVR_PopLamp_Joint_2").at(0).box;
+        EXPECT_NEAR(topBox.x + pivot.x, bodyBox.x + kKnuckle.x, 0.01f);
+        EXPECT_NEAR(topBox.y + pivot.y, bodyBox.y + kKnuckle.y, 0.01f);
+    }
 
-    // And these are the points that the scene joins.
-    Game game;
-    openTask(game, 5);
-    Player player(game);
-    const Rect bodyBox = player.all("LVR_PopLamp_Joint_1").at(0).box;
-    const Rect topBox = player.all("LVR_PopLamp_Joint_2").at(0).box;
-    EXPECT_NEAR(topBox.x + pivot.x, bodyBox.x + kKnuckle.x, 0.01f);
-    EXPECT_NEAR(topBox.y + pivot.y, bodyBox.y + kKnuckle.y, 0.01f);
+    // Stood up, body and top together cover the silhouette, knuckle on knuckle: the lamp lands a little beside it.
+    const Drawn body(kStraight);
+    const Drawn silhouette("LVR_PopLamp_ComplteLamp.png");
+    const Transform stood = placing(kStoodUpAt, scaled(kBodyAnchor, body.size()), kStoodUpTurn);
+    const Transform stoodTop = stood * placing(kMendedTopAt, pivot, kMendedTopTurn);
+    const Vec2 shift = stood.apply(kKnuckle) - kSilhouetteKnuckle;
+    const Vec2 corner = kSilhouetteAt - Vec2{silhouette.size().width / 2, silhouette.size().height / 2};
+    int both = 0;
+    int either = 0;
+    for (float y = 0; y < silhouette.size().height; y += 1)
+        for (float x = 0; x < silhouette.size().width; x += 1) {
+            const Vec2 point = corner + Vec2{x, y} + shift;
+            const bool lamp = body.at(stood.undo(point)) || top.at(stoodTop.undo(point));
+            both += lamp && silhouette.at({x, y});
+            either += lamp || silhouette.at({x, y});
+        }
+    EXPECT_GT(static_cast<float>(both) / static_cast<float>(either), 0.9f);
 }
 
 TEST(StandingLamp, StandsItsMenuPictureInTheTopLeftCornerOnEveryScreen)
