@@ -1,6 +1,7 @@
 // The budget: drawing a scene costs at most 1.1 times a bare SDL2 loop over the same quads. It needs a display.
 
 #include "busy_scene.h"
+#include "median.h"
 
 #include "engine/clock.h"
 #include "host/file_assets.h"
@@ -72,12 +73,6 @@ private:
     SDL_Renderer& canvas_;
     std::map<TextureId, Texture> bare_;
 };
-
-double median(std::vector<double> values)
-{
-    std::ranges::sort(values);
-    return values[values.size() / 2];
-}
 
 /// The two take turns frame by frame, so that whatever else the machine does weighs on both.
 void DrawAgainstBareSdl(benchmark::State& state, void (*runScene)(Engine&))

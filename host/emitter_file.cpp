@@ -1,10 +1,13 @@
 #include "host/emitter_file.h"
 
+#include "engine/clock.h"
 #include "host/parse_number.h"
 
 #include <fmt/core.h>
 #include <pugixml.hpp>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <stdexcept>
 #include <variant>
@@ -48,19 +51,60 @@ const std::map<std::string_view, Field> kFields = {
 /// No setting has any use for more, and a count of particles beyond it would only eat the memory.
 constexpr float kLargestNumber = 100'000;
 
-/// What a phone-sized effect could need, far beyond ours (at most 64 particles, 200 a second, each living 6 s and 170
-/// points across). An emitter beyond these would take seconds for each frame.
+/// The values that particles draw from `value ± variance`.
+struct Range {
+    float low;
+    float high;
+};
+
+Range rangeOf(float value, float variance)
+{
+    return {value - std::abs(variance), value + std::abs(variance)};
+}
+
+Range exactly(float value)
+{
+    return {value, value};
+}
+
+/// As the emitter reads it: a negative end size is the start size.
+Range endSizeOf(const S& s)
+{
+    return s.endSize < 0 ? rangeOf(s.startSize, s.startSizeVariance) : rangeOf(s.endSize, s.endSizeVariance);
+}
+
 const struct {
     std::string_view key;
-    float (*value)(const S&);
+    Range (*range)(const S&);
     float largest;
 } kBounds[] = {
-    {"totalParticles", [](const S& s) { return static_cast<float>(s.totalParticles); }, 2'000},
-    {"emissionRate", [](const S& s) { return s.emissionRate; }, 10'000},
-    {"life", [](const S& s) { return s.life + s.lifeVariance; }, 60},
-    {"startSize", [](const S& s) { return s.startSize + s.startSizeVariance; }, 1'024},
-    {"endSize", [](const S& s) { return s.endSize + s.endSizeVariance; }, 1'024},
+    {"totalParticles", [](const S& s) { return exactly(static_cast<float>(s.totalParticles)); },
+     static_cast<float>(kEmitterCaps.particles)},
+    {"emissionRate", [](const S& s) { return exactly(s.emissionRate); }, kEmitterCaps.perSecond},
+    {"life", [](const S& s) { return rangeOf(s.life, s.lifeVariance); }, kEmitterCaps.life},
+    {"startSize", [](const S& s) { return rangeOf(s.startSize, s.startSizeVariance); }, kEmitterCaps.size},
+    {"endSize", endSizeOf, kEmitterCaps.size},
 };
+
+} // namespace
+
+void checkEmitterCaps(const EmitterSettings& settings)
+{
+    for (const auto& [key, range, largest] : kBounds) {
+        const auto [low, high] = range(settings);
+        if (low < 0)
+            throw std::runtime_error(fmt::format("\"{}\" falls to {}, below 0", key, low));
+        if (high > largest)
+            throw std::runtime_error(
+                fmt::format("\"{}\" reaches {}, more than any effect needs: {} at most", key, high, largest));
+    }
+    if (const float coverage = coverageOf(settings); coverage > kEmitterCaps.coverage)
+        throw std::runtime_error(
+            fmt::format("its particles can cover {} square points at once, more than any effect needs: {} at most",
+                        coverage, kEmitterCaps.coverage));
+}
+
+namespace {
 
 bool is(pugi::xml_node element, std::string_view name)
 {
@@ -120,6 +164,33 @@ bool read(pugi::xml_node element, Rgba& color)
 
 } // namespace
 
+float coverageOf(const EmitterSettings& settings)
+{
+    // What the emitter holds to: a particle lives whole steps, at least one, and goes evenly from its start size to
+    // its end size over its life; and in any run of steps no more are born than `emissionRate` allows, but for one that
+    // was owed before. So, of those alive, the k-th youngest is at least k / emissionRate less a step old, and the k-th
+    // oldest at most the longest life less k / emissionRate, give or take a step. A shrinking particle has gone at
+    // least its least age over the longest life towards its end size; a growing one at most its greatest age over the
+    // shortest life.
+    const Range life = rangeOf(settings.life, settings.lifeVariance);
+    const float shortest = std::max(kStepSeconds, life.low);
+    const float longest = std::max(kStepSeconds, life.high);
+    const float start = std::max(0.0f, rangeOf(settings.startSize, settings.startSizeVariance).high);
+    const float end = std::max(0.0f, endSizeOf(settings).high);
+    const float rate = settings.emissionRate;
+    float covered = 0;
+    for (int k = 0; k < settings.totalParticles && rate > 0; ++k) {
+        const float since = static_cast<float>(k) / rate;
+        if (since >= longest + 2 * kStepSeconds)
+            break;
+        const float way =
+            end > start ? (longest + kStepSeconds - since) / shortest : std::max(0.0f, since - kStepSeconds) / longest;
+        const float size = start + (end - start) * std::clamp(way, 0.0f, 1.0f);
+        covered += size * size;
+    }
+    return covered;
+}
+
 EmitterSettings readEmitterFile(const std::filesystem::path& file)
 {
     pugi::xml_document document;
@@ -137,9 +208,7 @@ EmitterSettings readEmitterFile(const std::filesystem::path& file)
         if (!std::visit([&](auto member) { return read(key.next_sibling(), settings.*member); }, field->second))
             throw std::runtime_error(fmt::format("\"{}\" has a bad value", field->first));
     }
-    for (const auto& [key, value, largest] : kBounds)
-        if (value(settings) > largest)
-            throw std::runtime_error(fmt::format("\"{}\" is more than any effect needs: {} at most", key, largest));
+    checkEmitterCaps(settings);
     return settings;
 }
 

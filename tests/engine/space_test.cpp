@@ -1,8 +1,10 @@
 #include "fixture.h"
 
+#include "engine/clock.h"
 #include "engine/emitter.h"
 #include "engine/label.h"
 #include "engine/progress_bar.h"
+#include "host/emitter_file.h"
 
 #include <gmock/gmock.h>
 
@@ -144,6 +146,63 @@ TEST_F(Space, FreeParticlesStayBehindAndGroupedOnesFollow)
         EXPECT_THAT(drawn(), ElementsAre(200, 200));
         emitter.setOpacity(0);
         EXPECT_THAT(drawn(), ElementsAre());
+    }
+}
+
+TEST_F(Space, ParticlesNeverCoverMoreThanTheCapsReckonWith)
+{
+    // Steady, growing and shrinking, each as the caps reckon; then lives and sizes that vary widely, as many as may
+    // live, and in bursts.
+    const EmitterSettings effects[] = {
+        {.totalParticles = 100, .emissionRate = 30, .life = 1, .startSize = 20},
+        {.totalParticles = 100, .emissionRate = 10, .life = 1, .startSize = 0, .endSize = 100},
+        {.totalParticles = 100, .emissionRate = 10, .life = 1, .startSize = 100, .endSize = 0},
+        {.totalParticles = 60,
+         .emissionRate = 30,
+         .life = 1,
+         .lifeVariance = 0.8f,
+         .startSize = 2,
+         .endSize = 60,
+         .endSizeVariance = 30},
+        {.totalParticles = 60,
+         .emissionRate = 30,
+         .life = 1,
+         .lifeVariance = 0.8f,
+         .startSize = 60,
+         .startSizeVariance = 30,
+         .endSize = 2},
+        {.totalParticles = 25, .emissionRate = 1'000, .life = 0.5f, .startSize = 20, .startSizeVariance = 20},
+        {.totalParticles = 300, .emissionRate = 7, .life = 3, .lifeVariance = 3, .startSize = 0, .endSize = 40},
+        {.totalParticles = 30,
+         .emissionRate = 100,
+         .duration = 0.2f,
+         .life = 0.4f,
+         .lifeVariance = 0.3f,
+         .startSize = 10,
+         .endSize = 50,
+         .endSizeVariance = 10},
+    };
+    for (EmitterSettings effect : effects) {
+        effect.texture = kSquare;
+        const float reckoned = coverageOf(effect);
+        SCOPED_TRACE(reckoned);
+        Emitter& emitter = root().add<Emitter>(effect);
+        emitter.setPosition({384, 512});
+        float most = 0;
+        for (int step = 0; step < 20 * kStepsPerSecond; ++step) {
+            engine.step();
+            float covered = 0;
+            for (const Quad& quad : engine.drawList().quads()) {
+                const Vec2 across = quad.corners[1] - quad.corners[0], up = quad.corners[3] - quad.corners[0];
+                covered += std::abs(across.x * up.y - across.y * up.x);
+            }
+            most = std::max(most, covered);
+            if (!emitter.emitting() && step % kStepsPerSecond == 0)
+                emitter.restart();
+        }
+        EXPECT_GT(most, 0);
+        EXPECT_LE(most, reckoned * 1.001f);
+        emitter.removeFromParent();
     }
 }
 

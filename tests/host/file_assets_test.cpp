@@ -1,6 +1,7 @@
 #include "host/file_assets.h"
 
 #include "host/bitmap.h"
+#include "host/emitter_file.h"
 #include "tests/host/support/scratch_folder.h"
 
 #include <fmt/core.h>
@@ -76,6 +77,11 @@ TEST_F(AssetFiles, AnEmitterWithAnyFaultIsRefusedByName)
                              "<key>emissionRate</key><real>100000</real>",
                              "<key>life</key><real>30</real><key>lifeVariance</key><real>40</real>",
                              "<key>endSize</key><real>100000</real>",
+                             // Each within reach alone, but 1,000 to 199,000 points across together.
+                             "<key>startSize</key><real>100000</real><key>startSizeVariance</key><real>-99000</real>",
+                             // Each value small enough, but 250 particles of 100 points cover the screen three times.
+                             "<key>totalParticles</key><integer>250</integer><key>emissionRate</key><real>2000</real>"
+                             "<key>startSize</key><real>100</real>",
                          }) {
         SCOPED_TRACE(entries);
         const std::string name = fmt::format("{}.plist", ++number);
@@ -96,6 +102,73 @@ TEST_F(AssetFiles, AFifoInPlaceOfAnAssetIsWarnedOfOnceAndNeverWaitedOn)
         EXPECT_FALSE(loadBitmap(folder / "floor.png"));
     }
     EXPECT_THAT(warnings, ElementsAre(HasSubstr("bubbles.plist"), HasSubstr("floor.png")));
+}
+
+TEST_F(AssetFiles, OurOwnEffectsAreAllAccepted)
+{
+    FileAssets ours{OMBREVALE_ASSETS_DIR, [this](std::string_view line) { warnings.emplace_back(line); }};
+    int effects = 0;
+    for (const auto& file : std::filesystem::directory_iterator(OMBREVALE_ASSETS_DIR))
+        if (file.path().extension() == ".plist") {
+            ++effects;
+            EXPECT_TRUE(ours.emitterSettings(file.path().filename().string())) << file.path().filename();
+        }
+    EXPECT_GT(effects, 0);
+    EXPECT_THAT(warnings, ElementsAre());
+}
+
+constexpr int kLargestAtOnce = static_cast<int>(kEmitterCaps.coverage / (kEmitterCaps.size * kEmitterCaps.size));
+
+/// Particles of the largest size that live 1 s.
+void largest(EmitterSettings& settings, int most, float perSecond)
+{
+    settings.totalParticles = most;
+    settings.emissionRate = perSecond;
+    settings.startSize = kEmitterCaps.size;
+}
+
+TEST_F(AssetFiles, EachValueIsHeldToTheCapsAtBothEndsOfItsVariance)
+{
+    const struct {
+        const char* what;
+        void (*change)(EmitterSettings&);
+        bool passes;
+    } kCases[] = {
+        {"a size whose variance reaches the cap",
+         [](auto& s) { s.startSize = kEmitterCaps.size - 40, s.startSizeVariance = 40; }, true},
+        {"a size whose variance goes beyond it",
+         [](auto& s) { s.startSize = kEmitterCaps.size - 40, s.startSizeVariance = 41; }, false},
+        {"a negative variance, likewise",
+         [](auto& s) { s.startSize = kEmitterCaps.size - 40, s.startSizeVariance = -41; }, false},
+        {"a size whose variance falls below 0", [](auto& s) { s.startSize = 10, s.startSizeVariance = -11; }, false},
+        {"an end size, likewise", [](auto& s) { s.endSize = kEmitterCaps.size - 40, s.endSizeVariance = -41; }, false},
+        {"an end size of the start's, its variance unused", [](auto& s) { s.endSizeVariance = 1'000; }, true},
+        {"a life at the cap", [](auto& s) { s.life = kEmitterCaps.life / 2, s.lifeVariance = -kEmitterCaps.life / 2; },
+         true},
+        {"a life beyond it",
+         [](auto& s) { s.life = kEmitterCaps.life / 2 + 1, s.lifeVariance = -kEmitterCaps.life / 2; }, false},
+        {"a life that falls below 0", [](auto& s) { s.life = 0.5f, s.lifeVariance = 0.6f; }, false},
+        {"particles at the cap", [](auto& s) { s.totalParticles = kEmitterCaps.particles; }, true},
+        {"particles beyond it", [](auto& s) { s.totalParticles = kEmitterCaps.particles + 1; }, false},
+        {"a rate at the cap", [](auto& s) { s.emissionRate = kEmitterCaps.perSecond; }, true},
+        {"a rate beyond it", [](auto& s) { s.emissionRate = kEmitterCaps.perSecond * 1.01f; }, false},
+        {"a negative rate", [](auto& s) { s.emissionRate = -1; }, false},
+        {"as many of the largest as may be at once",
+         [](auto& s) { largest(s, kLargestAtOnce, kEmitterCaps.perSecond); }, true},
+        {"one more", [](auto& s) { largest(s, kLargestAtOnce + 1, kEmitterCaps.perSecond); }, false},
+        // As many live as are born in the longest life, and one more that was owed, whatever the most is.
+        {"as many born in a life", [](auto& s) { largest(s, 100, kLargestAtOnce - 1); }, true},
+        {"one more born in a life", [](auto& s) { largest(s, 100, kLargestAtOnce); }, false},
+    };
+    for (const auto& [what, change, passes] : kCases) {
+        SCOPED_TRACE(what);
+        EmitterSettings settings{.totalParticles = 1, .emissionRate = 1, .startSize = 1};
+        change(settings);
+        if (passes)
+            EXPECT_NO_THROW(checkEmitterCaps(settings));
+        else
+            EXPECT_THROW(checkEmitterCaps(settings), std::runtime_error);
+    }
 }
 
 } // namespace
